@@ -1,0 +1,52 @@
+#pragma once
+// Single-precision complex numbers: every operation is rounded to single on its own.
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__FAST_MATH__)
+#error "fast-math changes single-precision results; the build must not enable it"
+#endif
+// Intermediates held wider than single (x87) would round twice.
+static_assert(FLT_EVAL_METHOD == 0, "single-precision operations must round to single");
+
+struct Complex {
+  float re;
+  float im;
+};
+
+constexpr Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
+
+// Each product is rounded before the sum or difference: the build forbids fused multiply-add,
+// which would turn the square of 1.0002441 + 1i [0x3F800800] into 0x3A000400 instead of 0x3A000000.
+constexpr Complex operator*(Complex a, Complex b) {
+  const float p = a.re * b.re;
+  const float q = a.im * b.im;
+  const float re = p - q;
+  const float r = a.re * b.im;
+  const float s = a.im * b.re;
+  return {re, r + s};
+}
+
+// e with f = m * 2^e and 0.5 <= |m| < 1; 0 for a zero, 129 for infinities and NaN.
+std::int32_t base2Exponent(float f);
+
+// f * 2^k rounded once to single (k clamped to -349..349); zeros, infinities and NaN unchanged.
+float scaleByPowerOfTwo(float f, std::int32_t k);
+
+// The modulus through scaling by 2^-k, k the larger exponent of the parts: never overflows in the
+// squares and keeps the precision of tiny parts.
+float scaledMagnitude(Complex z);
+
+inline float magnitude(Complex z) {
+  const float xx = z.re * z.re;
+  const float yy = z.im * z.im;
+  const float sum = xx + yy;
+  // While each square is a normal number (or the square of a zero part) and the sum is finite, the
+  // scalings are exact and the plain formula gives the same bits: nearly every call stops here.
+  if ((xx >= FLT_MIN || z.re == 0.0f) && (yy >= FLT_MIN || z.im == 0.0f) && sum <= FLT_MAX) {
+    return std::sqrt(sum);
+  }
+  return scaledMagnitude(z);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Escape-time iteration of z -> z*z + c in single precision.
+
+#include <cstdint>
+
+#include "complex.hpp"
+
+inline constexpr float escapeRadius = 4.0f;
+
+// When the count ends the iteration: once it is greater than the limit, or once it is at least it.
+enum class StopRule { greaterThan, atLeast };
+
+// x + iy; adding +0 turns a negative zero into +0 and leaves every other value as it is.
+constexpr Complex startPoint(float x, float y) { return {x + 0.0f, y + 0.0f}; }
+
+// The count at which |z| first reaches the radius, or at which the stop rule ends the walk. The
+// radius test comes first at every step, so a z reaching 4 exactly at the stop still counts as
+// escaped there; a NaN modulus never escapes and runs to the stop.
+template <StopRule stopRule, std::int32_t iterationLimit>
+std::int32_t escapeCount(Complex c, Complex z, std::int32_t n) {
+  while (!(magnitude(z) >= escapeRadius)) {
+    if (stopRule == StopRule::greaterThan ? n > iterationLimit : n >= iterationLimit) break;
+    z = z * z + c;
+    ++n;
+  }
+  return n;
+}
+
+// The constant of the programs that do not ask for one: 0.51 - 0.2i [0x3F028F5C, 0xBE4CCCCD],
+// the imaginary part the exact negation of the single 0.2.
+inline constexpr Complex juliaConstant{0.51f, -0.2f};

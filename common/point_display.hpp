@@ -1,0 +1,51 @@
+#pragma once
+// The list of coloured points and the display function that builds it on the first paint and
+// replays it on every later one.
+
+#include <GL/gl.h>
+
+#include <deque>
+
+#include "colored_point.hpp"
+
+// A deque grows in blocks: building a million points never copies the list or holds it twice.
+struct PointList {
+  std::deque<ColoredPoint> points;
+  bool built = false;
+};
+
+// glBegin(GL_POINTS), glColor3f, glVertex3f, glEnd: every point in a primitive of its own.
+void drawPoint(const ColoredPoint& point);
+
+// One paint: glClear, every point, glFlush. The first paint walks the axes (each made by calling
+// its factory, only after glClear) and computes each point's colour between its glBegin and its
+// colour call; later paints replay the kept points and compute nothing.
+template <class OuterAxis, class InnerAxis, class PointColor>
+void displayPoints(PointList& list, OuterAxis outerAxis, InnerAxis innerAxis,
+                   PointColor pointColor) {
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (list.built) {
+    for (const ColoredPoint& point : list.points) drawPoint(point);
+  } else {
+    const auto inner = innerAxis();
+    for (const float x : outerAxis()) {
+      for (const float y : inner) {
+        glBegin(GL_POINTS);
+        Color3 color;
+        try {
+          color = pointColor(x, y);
+        } catch (...) {
+          glEnd();  // the primitive is closed before the failure ends the process
+          throw;
+        }
+        const Vertex3 position = pointVertex(x, y);
+        glColor3f(color.r, color.g, color.b);
+        glVertex3f(position.x, position.y, position.z);
+        glEnd();
+        list.points.push_back({position, color});
+      }
+    }
+    list.built = true;
+  }
+  glFlush();
+}
