@@ -1,0 +1,126 @@
+#include "recorder.hpp"
+
+#include <GL/glut.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::vector<RecordedCall> recorded;
+RecordedStartup startupRecord;
+void (*displayCallback)() = nullptr;
+const bool tracing = [] {
+  const char* trace = std::getenv("GLREC_TRACE");
+  return trace != nullptr && std::string(trace) == "1";
+}();
+
+void record(GlCall call, std::uint32_t a = 0, std::uint32_t b = 0, std::uint32_t c = 0) {
+  recorded.push_back({call, {a, b, c}});
+  if (tracing) std::fprintf(stdout, "%s\n", recorder::describe(recorded.back()).c_str());
+}
+
+std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+}  // namespace
+
+namespace recorder {
+
+const std::vector<RecordedCall>& calls() { return recorded; }
+void clearCalls() { recorded.clear(); }
+const RecordedStartup& startup() { return startupRecord; }
+
+std::string describe(const RecordedCall& call) {
+  char text[128];
+  const auto& a = call.arguments;
+  switch (call.call) {
+    case GlCall::glutInit: {
+      std::string line = "glutInit " + std::to_string(startupRecord.count);
+      for (const std::string& entry : startupRecord.vector) line += " [" + entry + "]";
+      return line + (startupRecord.nullTerminated ? " null" : " unterminated");
+    }
+    case GlCall::glutCreateWindow:
+      return "glutCreateWindow \"" + startupRecord.title + "\"";
+    case GlCall::glutReshapeWindow:
+      std::snprintf(text, sizeof text, "glutReshapeWindow %d %d", static_cast<int>(a[0]),
+                    static_cast<int>(a[1]));
+      return text;
+    case GlCall::glutGetWindow:
+      return "glutGetWindow";
+    case GlCall::glutDisplayFunc:
+      return "glutDisplayFunc";
+    case GlCall::glutMainLoop:
+      return "glutMainLoop";
+    case GlCall::glClear:
+      std::snprintf(text, sizeof text, "glClear 0x%X", a[0]);
+      return text;
+    case GlCall::glBegin:
+      std::snprintf(text, sizeof text, "glBegin %u", a[0]);
+      return text;
+    case GlCall::glEnd:
+      return "glEnd";
+    case GlCall::glColor3f:
+      std::snprintf(text, sizeof text, "glColor3f %08X %08X %08X", a[0], a[1], a[2]);
+      return text;
+    case GlCall::glVertex3f:
+      std::snprintf(text, sizeof text, "glVertex3f %08X %08X %08X", a[0], a[1], a[2]);
+      return text;
+    case GlCall::glFlush:
+      return "glFlush";
+  }
+  return "unknown";
+}
+
+}  // namespace recorder
+
+extern "C" {
+
+void glutInit(int* count, char** vector) {
+  startupRecord.count = *count;
+  for (int i = 0; i < *count; ++i) startupRecord.vector.emplace_back(vector[i]);
+  startupRecord.nullTerminated = vector[*count] == nullptr;
+  record(GlCall::glutInit);
+}
+
+int glutCreateWindow(const char* title) {
+  startupRecord.title = title;
+  record(GlCall::glutCreateWindow);
+  return 7;  // not 1: a program that used the number as the current window would show it
+}
+
+void glutReshapeWindow(int width, int height) {
+  record(GlCall::glutReshapeWindow, static_cast<std::uint32_t>(width),
+         static_cast<std::uint32_t>(height));
+}
+
+int glutGetWindow() {
+  record(GlCall::glutGetWindow);
+  return 7;
+}
+
+void glutDisplayFunc(void (*callback)()) {
+  displayCallback = callback;
+  record(GlCall::glutDisplayFunc);
+}
+
+void glutMainLoop() {
+  record(GlCall::glutMainLoop);
+  const char* paints = std::getenv("GLREC_PAINTS");
+  const int count = paints == nullptr ? 2 : std::atoi(paints);
+  for (int i = 0; i < count && displayCallback != nullptr; ++i) displayCallback();
+}
+
+void glClear(GLbitfield mask) { record(GlCall::glClear, mask); }
+void glBegin(GLenum mode) { record(GlCall::glBegin, mode); }
+void glEnd() { record(GlCall::glEnd); }
+void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
+  record(GlCall::glColor3f, bits(r), bits(g), bits(b));
+}
+void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+  record(GlCall::glVertex3f, bits(x), bits(y), bits(z));
+}
+void glFlush() { record(GlCall::glFlush); }
+
+}  // extern "C"

@@ -1,0 +1,52 @@
+#pragma once
+// A recording stand-in for the GLUT and OpenGL entry points the programs call, linked in place of
+// the real libraries. Any other GL or GLUT call would fail to link.
+//
+// In a process of its own it is steered by two variables: GLREC_PAINTS, how many paints
+// glutMainLoop makes before it returns (default 2), and GLREC_TRACE=1, which also writes every
+// call as a line to standard output, floats as their bit patterns.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class GlCall : std::uint8_t {
+  glutInit,
+  glutCreateWindow,
+  glutReshapeWindow,
+  glutGetWindow,
+  glutDisplayFunc,
+  glutMainLoop,
+  glClear,
+  glBegin,
+  glEnd,
+  glColor3f,
+  glVertex3f,
+  glFlush,
+};
+
+// Integers as they are, floats as their bits.
+struct RecordedCall {
+  GlCall call;
+  std::array<std::uint32_t, 3> arguments;
+
+  friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
+};
+
+struct RecordedStartup {
+  int count = 0;                    // the count glutInit received
+  std::vector<std::string> vector;  // its entries before the null pointer
+  bool nullTerminated = false;      // entry `count` was a null pointer
+  std::string title;
+};
+
+namespace recorder {
+
+const std::vector<RecordedCall>& calls();
+void clearCalls();
+const RecordedStartup& startup();
+
+std::string describe(const RecordedCall& call);
+
+}  // namespace recorder
