@@ -1,0 +1,124 @@
+#include "common/escape_count.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "tests/support/bits.hpp"
+
+namespace {
+
+// The z of the counts 0 to 6 from the start value 0, with their moduli.
+struct Step {
+  std::uint32_t re, im, modulus;
+};
+
+const Step orbitOfZero[] = {
+    {0x00000000, 0x00000000, 0x00000000}, {0x3F028F5C, 0xBE4CCCCD, 0x3F0C3D87},
+    {0x3F3AE7D5, 0xBECED916, 0x3F559CC1}, {0x3F613C89, 0xBF4A383F, 0x3F9758F7},
+    {0x3F28FE03, 0xBFCB84DB, 0x3FDC5CC3}, {0xBFCA8912, 0xC01325ED, 0x4032A09A},
+    {0xC01171DF, 0x40E26F07, 0x40EDD339},
+};
+
+TEST(EscapeCount, OrbitOfZeroStepByStep) {
+  Complex z = startPoint(0.0f, 0.0f);
+  for (const Step& step : orbitOfZero) {
+    EXPECT_EQ(bits(z.re), step.re);
+    EXPECT_EQ(bits(z.im), step.im);
+    EXPECT_EQ(bits(magnitude(z)), step.modulus);
+    z = z * z + juliaConstant;
+  }
+}
+
+TEST(EscapeCount, ConstantBits) {
+  EXPECT_EQ(bits(juliaConstant.re), 0x3F028F5Cu);
+  EXPECT_EQ(bits(juliaConstant.im), 0xBE4CCCCDu);
+  EXPECT_EQ(bits(escapeRadius), 0x40800000u);
+}
+
+// The stop rules of the programs: greater than 30, greater than 40, at least 40.
+enum class Stop { greaterThan30, greaterThan40, atLeast40 };
+
+std::int32_t countUnder(Stop stop, Complex c, Complex z) {
+  switch (stop) {
+    case Stop::greaterThan30:
+      return escapeCount<StopRule::greaterThan, 30>(c, z, 0);
+    case Stop::greaterThan40:
+      return escapeCount<StopRule::greaterThan, 40>(c, z, 0);
+    case Stop::atLeast40:
+      return escapeCount<StopRule::atLeast, 40>(c, z, 0);
+  }
+  return -1;
+}
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+struct CountCase {
+  const char* name;
+  Complex c;
+  Complex start;
+  Stop stop;
+  std::int32_t expected;
+};
+
+const CountCase countCases[] = {
+    {"ZeroUnder30", juliaConstant, {0.0f, 0.0f}, Stop::greaterThan30, 6},
+    {"ZeroUnder40", juliaConstant, {0.0f, 0.0f}, Stop::greaterThan40, 6},
+    {"ZeroAtLeast40", juliaConstant, {0.0f, 0.0f}, Stop::atLeast40, 6},
+    {"FirstPointOfQuadrant", juliaConstant, {0.01f, 0.01f}, Stop::greaterThan30, 6},
+    {"ModulusExactlyFour", juliaConstant, {4.0f, 0.0f}, Stop::greaterThan30, 0},
+    {"ThreeThree", juliaConstant, {3.0f, 3.0f}, Stop::greaterThan30, 0},
+    {"JustBelowFour", juliaConstant, {fromBits(0x407FFFFF), 0.0f}, Stop::greaterThan30, 1},
+    // Still inside at count 31 (modulus 1.7310599): the stop ends it, not the radius.
+    {"StopsAtLimit",
+     juliaConstant,
+     {fromBits(0x3EB3333C), fromBits(0x3F7AE17A)},
+     Stop::greaterThan30,
+     31},
+    {"SamePointUnder40",
+     juliaConstant,
+     {fromBits(0x3EB3333C), fromBits(0x3F7AE17A)},
+     Stop::greaterThan40,
+     33},
+    {"NaNUnder30", juliaConstant, {nan, 0.0f}, Stop::greaterThan30, 31},
+    {"NaNUnder40", juliaConstant, {nan, 0.0f}, Stop::greaterThan40, 41},
+    {"NaNAtLeast40", juliaConstant, {nan, 0.0f}, Stop::atLeast40, 40},
+    {"Infinity", juliaConstant, {inf, 0.0f}, Stop::greaterThan30, 0},
+    {"ZeroConstantAtLeast40", {0.0f, 0.0f}, {0.5f, 0.5f}, Stop::atLeast40, 40},
+    {"ZeroConstantUnder40", {0.0f, 0.0f}, {0.5f, 0.5f}, Stop::greaterThan40, 41},
+    {"ZeroConstantUnder30", {0.0f, 0.0f}, {0.5f, 0.5f}, Stop::greaterThan30, 31},
+};
+
+class Count : public testing::TestWithParam<CountCase> {};
+
+TEST_P(Count, MatchesReference) {
+  const CountCase& c = GetParam();
+  EXPECT_EQ(countUnder(c.stop, c.c, c.start), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeCount, Count, testing::ValuesIn(countCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EscapeCount, EscapedValuesOfReference) {
+  // The z of count 6 from 0.01 + 0.01i, and of count 1 from 3.9999998.
+  Complex z = startPoint(0.01f, 0.01f);
+  for (int n = 0; n < 6; ++n) z = z * z + juliaConstant;
+  EXPECT_EQ(bits(z.re), 0xC01279E8u);
+  EXPECT_EQ(bits(z.im), 0x40E29077u);
+  const Complex start = startPoint(fromBits(0x407FFFFF), 0.0f);
+  const Complex next = start * start + juliaConstant;
+  EXPECT_EQ(bits(next.re), 0x4184147Au);
+  EXPECT_EQ(bits(next.im), 0xBE4CCCCDu);
+}
+
+TEST(EscapeCount, StartPointTakesNegativeZeroAsPositive) {
+  const Complex z = startPoint(-0.0f, -0.0f);
+  EXPECT_EQ(bits(z.re), 0u);
+  EXPECT_EQ(bits(z.im), 0u);
+  const Complex w = startPoint(-0.002f, 0.5f);
+  EXPECT_EQ(bits(w.re), bits(-0.002f));
+  EXPECT_EQ(bits(w.im), bits(0.5f));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The programs' start-up and fatal-error path, each run as a process of its own over the
+// recording stand-in (GLREC_TRACE=1 writes every GLUT and GL call to standard output).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <sstream>
+
+#include "common/command_line.hpp"
+#include "tests/support/subprocess.hpp"
+
+namespace {
+
+std::string recorded(const std::string& name) {
+  return binaryDirectory() + "/" + name + "_recorded";
+}
+
+ProcessResult runRecorded(const std::string& name, std::string argv0,
+                          std::vector<std::string> arguments, int paints) {
+  ProcessOptions options;
+  options.argv0 = std::move(argv0);
+  options.arguments = std::move(arguments);
+  options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=" + std::to_string(paints)};
+  return runProcess(recorded(name), options);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+struct StartupCase {
+  const char* name;
+  std::string argv0;
+  std::vector<std::string> arguments;
+  std::string glutInit;
+};
+
+const StartupCase startupCases[] = {
+    {"WindowsPathWithExtension", "C:\\tools\\vemra4.exe", {}, "glutInit 1 [vemra4.exe] null"},
+    {"MixedSeparators", "..\\bin/vemra4", {"a", "b"}, "glutInit 3 [vemra4] [a] [b] null"},
+    {"PlainName", "vemra2", {"-display", ":9"}, "glutInit 3 [vemra2] [-display] [:9] null"},
+    {"ArgumentsKeptAsGiven",
+     "/usr/bin/vemra2",
+     {"a b", "", "\xE9"},
+     "glutInit 4 [vemra2] [a b] [] [\xE9] null"},
+};
+
+class Startup : public testing::TestWithParam<StartupCase> {};
+
+// Exactly these calls in this order, and none other: the stand-in defines no other entry point,
+// and with no paint requested no GL call is made at all.
+TEST_P(Startup, CallsInOrder) {
+  const StartupCase& c = GetParam();
+  const ProcessResult result = runRecorded("vemra2", c.argv0, c.arguments, 0);
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(linesOf(result.out), (std::vector<std::string>{
+                                     c.glutInit,
+                                     "glutCreateWindow \"Hello World\"",
+                                     "glutReshapeWindow 800 800",
+                                     "glutGetWindow",
+                                     "glutDisplayFunc",
+                                     "glutMainLoop",
+                                 }));
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, Startup, testing::ValuesIn(startupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, EveryProgramStartsTheSameWayWithItsTitle) {
+  for (const auto& [name, title] :
+       {std::pair{"vemra3", "Hello World"}, {"vemra4", "Hello World"}}) {
+    const ProcessResult result = runRecorded(name, name, {}, 0);
+    EXPECT_EQ(result.exitStatus, 0);
+    const std::vector<std::string> lines = linesOf(result.out);
+    ASSERT_EQ(lines.size(), 6u) << name;
+    EXPECT_EQ(lines[0], "glutInit 1 [" + std::string(name) + "] null");
+    EXPECT_EQ(lines[1], "glutCreateWindow \"" + std::string(title) + "\"");
+  }
+}
+
+struct FatalCase {
+  const char* name;
+  std::string argv0;
+  std::string programName;
+};
+
+const FatalCase fatalCases[] = {
+    {"PlainName", "failing", "failing"},
+    {"Directory", "dir/failing", "failing"},
+    {"WindowsDirectory", "C:\\tools\\failing.exe", "failing.exe"},
+    // A separator in the first position does not count.
+    {"LeadingSlashOnly", "/failing", "/failing"},
+    {"LeadingBackslashOnly", "\\failing", "\\failing"},
+    {"LeadingSlashThenDirectory", "/bin/failing", "failing"},
+};
+
+class Fatal : public testing::TestWithParam<FatalCase> {};
+
+// The failure in the first point's colour: glClear, glBegin, glEnd, then the line, in that order
+// on one pipe (standard output flushed before standard error is written), and status 1.
+TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
+  ProcessOptions options;
+  options.argv0 = GetParam().argv0;
+  options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=2"};
+  options.mergeStandardError = true;
+  const ProcessResult result = runProcess(recorded("failing_plot"), options);
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::vector<std::string> lines = linesOf(result.out);
+  ASSERT_EQ(lines.size(), 10u) << result.out;
+  EXPECT_EQ(lines[6], "glClear 0x4000");
+  EXPECT_EQ(lines[7], "glBegin 0");
+  EXPECT_EQ(lines[8], "glEnd");
+  EXPECT_EQ(lines[9], GetParam().programName + ": the colour could not be computed");
+  EXPECT_EQ(result.out.back(), '\n');
+  EXPECT_EQ(result.out.find('\r'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A standard output whose reader has gone: the flush fails, is ignored, and the process still
+// writes its line and ends with status 1 rather than by SIGPIPE.
+TEST(Startup, FatalLineSurvivesAClosedStandardOutput) {
+  ProcessOptions options;
+  options.argv0 = "failing";
+  options.environment = {"GLREC_TRACE=1"};
+  options.closeStandardOutput = true;
+  const ProcessResult result = runProcess(recorded("failing_plot"), options);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "failing: the colour could not be computed\n");
+}
+
+struct NameCase {
+  const char* path;
+  const char* name;
+  const char* fatalName;
+};
+
+const NameCase nameCases[] = {
+    {"vemra4", "vemra4", "vemra4"},
+    {"C:\\tools\\vemra4.exe", "vemra4.exe", "vemra4.exe"},
+    {"..\\bin/vemra4", "vemra4", "vemra4"},
+    {"a/b\\c", "c", "c"},
+    {"/vemra5", "vemra5", "/vemra5"},
+    {"\\vemra5", "vemra5", "\\vemra5"},
+    {"dir/", "", ""},
+    {"", "", ""},
+};
+
+TEST(Startup, ProgramNameFromPath) {
+  for (const NameCase& c : nameCases) {
+    EXPECT_EQ(programNameFromPath(c.path), c.name) << c.path;
+    EXPECT_EQ(fatalProgramNameFromPath(c.path), c.fatalName) << c.path;
+  }
+}
+
+// The real programs import exactly these entry points from GLUT and OpenGL.
+TEST(Startup, RealProgramsImportOnlyTheirGlutAndGlCalls) {
+  const std::set<std::string> expected{"glutInit",      "glutCreateWindow", "glutReshapeWindow",
+                                       "glutGetWindow", "glutDisplayFunc",  "glutMainLoop",
+                                       "glClear",       "glBegin",          "glEnd",
+                                       "glColor3f",     "glVertex3f",       "glFlush"};
+  for (const char* program : {"vemra2", "vemra3", "vemra4"}) {
+    ProcessOptions options;
+    options.arguments = {"-D", "--undefined-only", std::string(VEMRA_PROGRAM_DIR) + "/" + program};
+    const ProcessResult result = runProcess("/usr/bin/nm", options);
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    std::set<std::string> imported;
+    for (const std::string& line : linesOf(result.out)) {
+      const std::string symbol = line.substr(line.find_last_of(' ') + 1);
+      if (symbol.rfind("gl", 0) == 0) imported.insert(symbol.substr(0, symbol.find('@')));
+    }
+    EXPECT_EQ(imported, expected) << program;
+  }
+}
+
+}  // namespace
