@@ -1,0 +1,42 @@
+#pragma once
+// The console-constant plot: the constant typed on the console, 1001 x 1001 samples over
+// (-1, 1) x (-1, 1), eleven bands.
+
+#include <cstdint>
+#include <optional>
+
+#include "common/colored_point.hpp"
+#include "common/complex.hpp"
+#include "common/escape_count.hpp"
+#include "vemra5/console.hpp"
+
+namespace vemra5 {
+
+inline constexpr char windowTitle[] = "Julia";
+// Also the divisor of the eleven-band palette.
+inline constexpr std::int32_t iterationLimit = 40;
+inline constexpr StopRule stopRule = StopRule::atLeast;
+
+// The two typed lines until the constant is first needed, then the constant they gave.
+struct LazyConstant {
+  ConsoleLines lines;
+  std::optional<Complex> value;
+};
+
+// On the first call converts the real part's line, then the image part's, and keeps the result;
+// later calls return it and convert nothing. Throws std::runtime_error when a line is not a
+// number, with one message for either line.
+Complex constantOf(LazyConstant& constant);
+
+// Hands the lines of the dialogue to the display, which converts them in its first paint.
+void holdConsoleLines(ConsoleLines lines);
+
+// The constant of the held lines.
+Complex juliaConstant();
+
+// The count of x + iy under c, from 0 to 40: 40 for a z still inside the radius at that count.
+std::int32_t pointCount(Complex c, float x, float y);
+Color3 pointColor(float x, float y);
+void display();
+
+}  // namespace vemra5
