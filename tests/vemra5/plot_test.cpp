@@ -1,0 +1,135 @@
+// vemra5's plot computed in this process: counts and colours over the 1001 x 1001 square.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "common/full_square_axis.hpp"
+#include "tests/support/bits.hpp"
+#include "vemra5/eleven_band_palette.hpp"
+#include "vemra5/vemra5.hpp"
+
+namespace {
+
+using ColorBits = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
+
+constexpr ColorBits black{0, 0, 0};
+constexpr ColorBits darkBlue{0, 0, 0x3E99999A};
+
+ColorBits bitsOf(Color3 color) { return {bits(color.r), bits(color.g), bits(color.b)}; }
+
+const std::vector<float>& axis() {
+  static const std::vector<float> values = fullSquareAxis();
+  return values;
+}
+
+const Complex typedDefault{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
+
+// Number of points of each colour over the whole plot of c.
+std::map<ColorBits, int> colorTotals(Complex c) {
+  std::map<ColorBits, int> totals;
+  for (const float x : axis()) {
+    for (const float y : axis()) ++totals[bitsOf(elevenBand::colorD(vemra5::pointCount(c, x, y)))];
+  }
+  return totals;
+}
+
+TEST(Vemra5Plot, BandTotalsOfTheTypedDefault) {
+  const std::map<ColorBits, int> expected{
+      {black, 2},
+      {darkBlue, 308822},
+      {{0, 0, 0x3F19999A}, 545225},
+      {{0, 0, 0x3F800000}, 108072},
+      {{0x3E99999A, 0, 0x3F800000}, 30598},
+      {{0x3F19999A, 0, 0x3F800000}, 6998},
+      {{0x3F800000, 0, 0x3F800000}, 1718},
+      {{0x3F800000, 0x3E99999A, 0x3F19999A}, 430},
+      {{0x3F800000, 0x3F19999A, 0x3E99999A}, 104},
+      {{0x3F800000, 0x3F800000, 0}, 26},
+      {{0x3F4CCCCD, 0x3F800000, 0}, 6},
+  };
+  EXPECT_EQ(colorTotals(typedDefault), expected);
+}
+
+// Counts lie in 2..40, none is 38, and only two points reach 40: both black.
+TEST(Vemra5Plot, CountsOfTheTypedDefault) {
+  std::map<std::int32_t, int> histogram;
+  for (const float x : axis()) {
+    for (const float y : axis()) {
+      const std::int32_t count = vemra5::pointCount(typedDefault, x, y);
+      ++histogram[count];
+      if (count == 40) {
+        EXPECT_TRUE((bits(x) == 0x3EB02080 && bits(y) == 0xBF7BE6C0) ||
+                    (bits(x) == 0xBEB02080 && bits(y) == 0x3F7BE6C0))
+            << std::hex << bits(x) << " " << bits(y);
+      }
+    }
+  }
+  EXPECT_EQ(histogram.begin()->first, 2);
+  EXPECT_EQ(histogram.rbegin()->first, 40);
+  EXPECT_EQ(histogram[40], 2);
+  EXPECT_FALSE(histogram.contains(38));
+  EXPECT_FALSE(histogram.contains(41));
+}
+
+struct PointCase {
+  const char* name;
+  Complex c;
+  std::uint32_t x, y;
+  std::int32_t count;
+  ColorBits color;
+};
+
+const PointCase pointCases[] = {
+    {"ZeroConstantNearHalf", {0, 0}, 0x3EFFFF78, 0x3EFFFF78, 40, black},
+    {"ZeroConstantCorner", {0, 0}, 0x3F7FFF50, 0x3F7FFF50, 3, darkBlue},
+    {"ZeroConstantOppositeCorner", {0, 0}, 0xBF7FFF50, 0xBF7FFF50, 3, darkBlue},
+    {"ZeroConstantFirstPoint", {0, 0}, 0x3B03126F, 0x3B03126F, 40, black},
+    {"ZeroConstantLastPoint", {0, 0}, 0, 0, 40, black},
+    {"DefaultOrigin", typedDefault, 0, 0, 6, {0, 0, 0x3F19999A}},
+    {"DefaultCorner", typedDefault, 0x3F7FFF50, 0xBF7FFF50, 2, darkBlue},
+    {"DefaultBlackPoint", typedDefault, 0x3EB02080, 0xBF7BE6C0, 40, black},
+};
+
+class Vemra5Point : public testing::TestWithParam<PointCase> {};
+
+TEST_P(Vemra5Point, CountAndColor) {
+  const PointCase& p = GetParam();
+  const std::int32_t count = vemra5::pointCount(p.c, fromBits(p.x), fromBits(p.y));
+  EXPECT_EQ(count, p.count);
+  EXPECT_EQ(bitsOf(elevenBand::colorD(count)), p.color);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vemra5Plot, Vemra5Point, testing::ValuesIn(pointCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UniformCase {
+  const char* name;
+  std::u32string realPartLine, imagePartLine;
+  ColorBits color;
+};
+
+// Constants typed as lines whose plot has a single colour.
+const UniformCase uniformCases[] = {
+    {"NaNRealPart", U"NaN", U"0", black},
+    {"NaNImagePart", U"0.51", U"-NaN", black},
+    {"LargeRealPart", U"1e20", U"0", darkBlue},
+    {"InfiniteRealPart", U"Infinity", U"0", darkBlue},
+    {"NegativeInfiniteImagePart", U"0", U"-Infinity", darkBlue},
+    {"ModulusJustAboveSix", U"0", U"6.00001", darkBlue},
+};
+
+class Vemra5UniformPlot : public testing::TestWithParam<UniformCase> {};
+
+TEST_P(Vemra5UniformPlot, EveryPointOneColor) {
+  vemra5::LazyConstant constant{{GetParam().realPartLine, GetParam().imagePartLine}, std::nullopt};
+  EXPECT_EQ(colorTotals(vemra5::constantOf(constant)),
+            (std::map<ColorBits, int>{{GetParam().color, 1001 * 1001}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vemra5Plot, Vemra5UniformPlot, testing::ValuesIn(uniformCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
