@@ -1,0 +1,83 @@
+// vemra3 and vemra4 as a person sees them: the real programs under freeglut and Mesa on a virtual X
+// server, the 800 x 800 window compared pixel by pixel with the picture their points make.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "common/full_square_axis.hpp"
+#include "tests/e2e/point_coverage.hpp"
+#include "tests/e2e/program_window.hpp"
+#include "vemra3/vemra3.hpp"
+#include "vemra4/vemra4.hpp"
+
+namespace {
+
+// The points in list order, x outer and y inner, as the program computes them.
+std::vector<PlotPoint> plotPoints(Color3 (*pointColor)(float, float)) {
+  const std::vector<float> axis = fullSquareAxis();
+  std::vector<PlotPoint> points;
+  points.reserve(axis.size() * axis.size());
+  for (const float x : axis) {
+    for (const float y : axis) points.push_back({x, y, pointColor(x, y)});
+  }
+  return points;
+}
+
+struct BlackPixels {
+  std::size_t observed = 0;
+  std::size_t certain = 0;   // black is the only colour the pixel may have
+  std::size_t possible = 0;  // black is one of the colours the pixel may have
+};
+
+BlackPixels blackPixels(const Picture& picture, const PossibleColours& possible) {
+  BlackPixels black;
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    if (matchColour(picture.pixels[i], possible.colours) == 0) ++black.observed;
+    if (possible.allowed[i] == 1) ++black.certain;
+    if ((possible.allowed[i] & 1) != 0) ++black.possible;
+  }
+  return black;
+}
+
+// The window's picture judged against the points, the tolerance's share reported; then a resize
+// away and back, and an uncovering, each of which must paint the very same picture again.
+BlackPixels expectWindowMatchesPoints(const std::string& name, Color3 (*pointColor)(float, float)) {
+  const PossibleColours possible = possibleColours(plotPoints(pointColor), 800, 800, edgeTolerance);
+  ProgramWindow run(std::string(VEMRA_PROGRAM_DIRECTORY) + "/" + name, {.title = "Hello World"});
+  const Picture picture = run.picture(800, 800);
+  const PictureVerdict verdict = judgePicture(picture, possible);
+  EXPECT_EQ(verdict.wrongPixels, 0u)
+      << "pixels in no colour the points may give them:" << verdict.firstWrong;
+  std::cout << name << ": " << verdict.uncertainPixels << " of 640000 pixels may show more than "
+            << "one colour (points within 1/32 pixel of an edge); " << verdict.tolerancePixels
+            << " of them show another colour than exact coordinates give\n";
+  ::testing::Test::RecordProperty("uncertainPixels", std::to_string(verdict.uncertainPixels));
+  ::testing::Test::RecordProperty("tolerancePixels", std::to_string(verdict.tolerancePixels));
+
+  const PictureVerdict small = judgePicture(
+      run.resize(400, 400), possibleColours(plotPoints(pointColor), 400, 400, edgeTolerance));
+  EXPECT_EQ(small.wrongPixels, 0u) << "at 400 x 400:" << small.firstWrong;
+  EXPECT_TRUE(run.resize(800, 800) == picture) << "the picture after a resize away and back";
+  EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";
+  return blackPixels(picture, possible);
+}
+
+TEST(FullSquareWindow, Vemra3MatchesItsPointsAndHasNoBlackPixel) {
+  const BlackPixels black = expectWindowMatchesPoints("vemra3", vemra3::pointColor);
+  EXPECT_EQ(black.observed, 0u);
+}
+
+// The twenty-colour palette's black is count 20's: those pixels, and only those, are black.
+TEST(FullSquareWindow, Vemra4MatchesItsPointsAndIsBlackWhereCount20Ends) {
+  const BlackPixels black = expectWindowMatchesPoints("vemra4", vemra4::pointColor);
+  EXPECT_GT(black.certain, 0u);
+  EXPECT_GE(black.observed, black.certain);
+  EXPECT_LE(black.observed, black.possible);
+  std::cout << "vemra4: " << black.observed << " black pixels, " << black.certain
+            << " of them certain\n";
+}
+
+}  // namespace
