@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -37,10 +38,19 @@ std::string readAll(int fd) {
   return text;
 }
 
-std::size_t environmentSize() {
-  std::size_t size = 0;
-  while (environ[size] != nullptr) ++size;
-  return size;
+std::string nameOf(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// This process's environment with the given entries added, each replacing one of the same name: a
+// program looks up the first, so DISPLAY must not stay in front of the one it is given.
+std::vector<std::string> environmentWith(const std::vector<std::string>& entries) {
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const auto sameName = [&](const std::string& given) { return nameOf(given) == nameOf(text); };
+    if (std::ranges::none_of(entries, sameName)) result.push_back(text);
+  }
+  result.insert(result.end(), entries.begin(), entries.end());
+  return result;
 }
 
 // The null-terminated pointer array exec takes; the strings must outlive it.
@@ -64,8 +74,7 @@ ChildProcess::ChildProcess(const std::string& program, const ChildOptions& optio
   // Everything the child needs is built before fork: after it, only async-signal-safe calls.
   std::vector<std::string> argvText{program};
   argvText.insert(argvText.end(), options.arguments.begin(), options.arguments.end());
-  std::vector<std::string> envText(environ, environ + environmentSize());
-  envText.insert(envText.end(), options.environment.begin(), options.environment.end());
+  std::vector<std::string> envText = environmentWith(options.environment);
   std::vector<char*> argv = pointersTo(argvText);
   std::vector<char*> envp = pointersTo(envText);
 

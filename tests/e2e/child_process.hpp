@@ -12,7 +12,7 @@
 
 struct ChildOptions {
   std::vector<std::string> arguments;    // after argv[0]
-  std::vector<std::string> environment;  // "NAME=value" entries added to this process's own
+  std::vector<std::string> environment;  // "NAME=value" entries over this process's own
   std::optional<std::string> input;      // standard input text; none: inherit this process's
   bool captureOutput = true;             // keep standard output and error; false: inherit them
   int passFd = -1;                       // a descriptor the child keeps open under its number
