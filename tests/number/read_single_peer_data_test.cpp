@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/number/number_test_support.hpp"
+#include "tests/number/plain_decimal.hpp"
 #include "vemra5/read_single.hpp"
 
 namespace {
@@ -46,16 +46,17 @@ TEST(PeerData, AcceptedStringsGiveTheSingleColumnAndTheOthersAreRejected) {
   ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder << " is missing";
   const std::vector<PeerLine> lines = readPeerData(folder);
 
-  // The strings hold only digits, '.', 'e', 'E', '+' and '-'; of these forms the syntax accepts
-  // exactly the following, and rejects ".5", "+1", "1.", "1.e5" and the like.
-  const std::regex accepted("-?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?");
+  // The strings hold only digits, '.', 'e', 'E', '+' and '-': of these the syntax accepts a plain
+  // decimal, negated or not, and rejects ".5", "+1", "1.", "1.e5" and the like.
+  const auto accepted = [](std::string_view s) {
+    return isPlainDecimal(s.starts_with('-') ? s.substr(1) : s);
+  };
   std::size_t applied = 0;
   std::size_t rejected = 0;
   std::vector<std::string> failures;
   for (const PeerLine& line : lines) {
     const std::optional<float> result = readSingle(codePoints(line.text));
-    const std::string expected =
-        std::regex_match(line.text, accepted) ? bitsText(line.expected) : "not a number";
+    const std::string expected = accepted(line.text) ? bitsText(line.expected) : "not a number";
     (result ? applied : rejected) += 1;
     if (bitsText(result) != expected) {
       failures.push_back(line.where + " " + line.text + ": " + bitsText(result) + ", expected " +
