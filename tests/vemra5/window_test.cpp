@@ -1,0 +1,135 @@
+// vemra5 as a person sees it: the real program under freeglut and Mesa on a virtual X server, the
+// constant's lines on a pipe.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/full_square_axis.hpp"
+#include "tests/e2e/child_process.hpp"
+#include "tests/e2e/point_coverage.hpp"
+#include "tests/e2e/program_window.hpp"
+#include "tests/e2e/virtual_display.hpp"
+#include "tests/support/bits.hpp"
+#include "tests/vemra5/window_events.hpp"
+#include "vemra5/eleven_band_palette.hpp"
+#include "vemra5/vemra5.hpp"
+
+namespace {
+
+const std::string program = std::string(VEMRA_PROGRAM_DIRECTORY) + "/vemra5";
+const std::string prompts =
+    "Input constant complex number's real part\r\n"
+    "Input constant complex number's image part\r\n";
+
+// While it lives, this process's standard input, which the programs it starts inherit, is a pipe
+// that holds the text and then ends.
+class PipedStandardInput {
+ public:
+  explicit PipedStandardInput(const std::string& text) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    // The lines are far shorter than a pipe's buffer: the write cannot block.
+    const bool written =
+        write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(ends[1]);
+    saved_ = dup(STDIN_FILENO);
+    dup2(ends[0], STDIN_FILENO);
+    close(ends[0]);
+    if (!written || saved_ < 0) throw std::runtime_error("cannot fill the pipe");
+  }
+  ~PipedStandardInput() {
+    dup2(saved_, STDIN_FILENO);
+    close(saved_);
+  }
+  PipedStandardInput(const PipedStandardInput&) = delete;
+  PipedStandardInput& operator=(const PipedStandardInput&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// The points in list order, x outer and y inner, as the program computes them for c.
+std::vector<PlotPoint> plotPoints(Complex c) {
+  const std::vector<float> axis = fullSquareAxis();
+  std::vector<PlotPoint> points;
+  points.reserve(axis.size() * axis.size());
+  for (const float x : axis) {
+    for (const float y : axis) {
+      points.push_back({x, y, elevenBand::colorD(vemra5::pointCount(c, x, y))});
+    }
+  }
+  return points;
+}
+
+TEST(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
+  const Complex typed{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
+  const PossibleColours possible = possibleColours(plotPoints(typed), 800, 800, edgeTolerance);
+  const PipedStandardInput input("0.51\n-0.2\n");
+  ProgramWindow run(program, {.title = "Julia"});
+  const Picture picture = run.picture(800, 800);
+  const PictureVerdict verdict = judgePicture(picture, possible);
+  EXPECT_EQ(verdict.wrongPixels, 0u)
+      << "pixels in no colour the points may give them:" << verdict.firstWrong;
+  std::cout << "vemra5: " << verdict.uncertainPixels << " of 640000 pixels may show more than one "
+            << "colour; " << verdict.tolerancePixels
+            << " of them show another colour than exact coordinates give\n";
+  EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";
+}
+
+struct FailureCase {
+  const char* name;
+  std::string input;
+  std::string out;
+  std::string err;
+  int windows;  // top-level windows created and mapped before the end
+};
+
+const FailureCase failureCases[] = {
+    // The window opens; the first paint converts the lines and ends the process.
+    {"SecondLineNotANumber", "0.51\nhello\n", prompts,
+     "vemra5: the text could not be read as a number\n", 1},
+    {"EndOfInputAtTheFirstPrompt", "", "Input constant complex number's real part\r\n",
+     "vemra5: standard input: end of input reached while reading a line\n", 0},
+};
+
+class Vemra5WindowFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(Vemra5WindowFailure, EndsWithTheLine) {
+  const FailureCase& c = GetParam();
+  VirtualDisplay display;
+  watchTopLevelWindows(display.connection());
+  std::optional<ChildExit> end;
+  std::string out, err;
+  {
+    const PipedStandardInput input(c.input);
+    ChildOptions options;
+    options.environment = {"DISPLAY=" + display.name()};
+    ChildProcess child(program, options);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(end = child.poll()) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    out = child.standardOutput();
+    err = child.standardError();
+  }
+  ASSERT_TRUE(end.has_value()) << "the program did not end";
+  EXPECT_EQ(describe(*end), "exit status 1");
+  EXPECT_EQ(out, c.out);
+  EXPECT_EQ(err, c.err);
+  const TopLevelWindows windows = collectTopLevelWindows(display.connection());
+  EXPECT_EQ(windows.created, c.windows);
+  EXPECT_EQ(windows.mapped, c.windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5WindowFailure, testing::ValuesIn(failureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
