@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/full_square_axis.hpp"
+#include "tests/e2e/png_file.hpp"
 #include "tests/e2e/point_coverage.hpp"
 #include "tests/e2e/program_window.hpp"
 #include "vemra3/vemra3.hpp"
@@ -49,8 +50,13 @@ BlackPixels expectWindowMatchesPoints(const std::string& name, Color3 (*pointCol
   ProgramWindow run(std::string(VEMRA_PROGRAM_DIRECTORY) + "/" + name, {.title = "Hello World"});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
-  EXPECT_EQ(verdict.wrongPixels, 0u)
-      << "pixels in no colour the points may give them:" << verdict.firstWrong;
+  if (verdict.wrongPixels != 0) {
+    // The picture itself says most about a failure: kept beside the test for a look.
+    writePng(name + "-window.png", picture);
+    ADD_FAILURE() << verdict.wrongPixels
+                  << " pixels in no colour the points may give them:" << verdict.firstWrong
+                  << " the window is in " << name << "-window.png";
+  }
   std::cout << name << ": " << verdict.uncertainPixels << " of 640000 pixels may show more than "
             << "one colour (points within 1/32 pixel of an edge); " << verdict.tolerancePixels
             << " of them show another colour than exact coordinates give\n";
