@@ -29,3 +29,5 @@ float scaledMagnitude(Complex z) {
   const float bb = b * b;
   return scaleByPowerOfTwo(std::sqrt(aa + bb), k);
 }
+
+float scaledMagnitudeOfParts(float re, float im) { return scaledMagnitude({re, im}); }

@@ -39,14 +39,17 @@ float scaleByPowerOfTwo(float f, std::int32_t k);
 // squares and keeps the precision of tiny parts.
 float scaledMagnitude(Complex z);
 
+// scaledMagnitude of re + i im, out of line and cold: given the parts apart, the common path of
+// magnitude never packs them into one register for a call it almost never makes.
+[[gnu::cold]] float scaledMagnitudeOfParts(float re, float im);
+
 inline float magnitude(Complex z) {
   const float xx = z.re * z.re;
   const float yy = z.im * z.im;
   const float sum = xx + yy;
-  // While each square is a normal number (or the square of a zero part) and the sum is finite, the
-  // scalings are exact and the plain formula gives the same bits: nearly every call stops here.
-  if ((xx >= FLT_MIN || z.re == 0.0f) && (yy >= FLT_MIN || z.im == 0.0f) && sum <= FLT_MAX) {
-    return std::sqrt(sum);
-  }
-  return scaledMagnitude(z);
+  // In these bounds the scalings are exact and the plain formula gives the same bits: the larger
+  // square is normal and above 2^-92, and a square below 2^-126 (a tiny or zero part) is less than
+  // half its ulp on either path. Nearly every call stops here; NaN and infinity go on.
+  if (sum >= 0x1p-90f && sum <= FLT_MAX) return std::sqrt(sum);
+  return scaledMagnitudeOfParts(z.re, z.im);
 }
