@@ -34,9 +34,10 @@ void prepareConsole() {
   static_cast<void>(prepared);
 }
 
-// glibc's C and POSIX locales reject every byte from 0x80 up, where POSIX makes each byte a
-// character of them. There such a byte becomes a code point of its own in the lone-surrogate
-// range U+DF80..U+DFFF: read whole, but never a digit, letter or white space of a number.
+// glibc's C and POSIX locales reject every byte from 0x80 up, though POSIX makes every byte a
+// character there. In them such a byte becomes a code point of its own in the lone-surrogate
+// range U+DF80..U+DFFF: the line is read whole, and the byte is never a digit, letter or white
+// space of a number.
 bool bytesAreCharacters() { return std::string_view(nl_langinfo(CODESET)) == "ANSI_X3.4-1968"; }
 
 }  // namespace
@@ -81,8 +82,7 @@ std::u32string readConsoleLine() {
   try {
     return readLine(stdin);
   } catch (const std::bad_alloc&) {
-    throw std::runtime_error(lineTooLongMessage);
-  } catch (const std::length_error&) {
+    // The line's memory is already released here: the message can still be made.
     throw std::runtime_error(lineTooLongMessage);
   }
 }

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -97,20 +97,34 @@ std::string available(int fd) {
   return text;
 }
 
-// Everything until the writers are gone (a terminal's master then reads EIO).
+// Everything until the writers are gone (a terminal's master then reads EIO), or what came
+// within a minute.
 std::string rest(int fd) {
   std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR);) {
-    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+  for (pollfd ready{fd, POLLIN, 0}; poll(&ready, 1, 60000) == 1;) {
+    char buffer[4096];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
   }
   return text;
 }
 
+// The exit status, or -1 for a process that ended otherwise, was already collected, or did not
+// end within a minute.
 int exitStatusOf(pid_t pid) {
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (int status = 0;;) {
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ended < 0) return -1;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
 }
 
 // On a terminal each prompt is on the screen while the program waits for its line, and no
