@@ -76,7 +76,8 @@ VirtualDisplay::VirtualDisplay(std::chrono::milliseconds timeout) {
   }
   close(ready[1]);
   try {
-    name_ = ":" + readDisplayNumber(ready[0], *server_, timeout);
+    name_ = readDisplayNumber(ready[0], *server_, timeout);
+    name_.insert(0, 1, ':');  // written apart: GCC 12 warns wrongly on ":" + a returned string
   } catch (...) {
     close(ready[0]);
     throw;
