@@ -5,7 +5,6 @@
 #include <sys/mman.h>
 
 #include <array>
-#include <cstring>
 
 #include "bench/bench_support.hpp"
 #include "bench/plain_escape.hpp"
@@ -92,6 +91,13 @@ PointList& builtList() {
 
 void firstPaint(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(firstPaintSeconds(state));
+  // What the kept list takes from the heap, blocks and their bookkeeping included.
+  const std::size_t before = mallinfo2().uordblks;
+  PointList list;
+  paint(list);
+  const std::size_t after = mallinfo2().uordblks;
+  state.counters["list_bytes_per_point"] =
+      static_cast<double>(after - before) / static_cast<double>(pointTotal);
 }
 
 void laterPaint(benchmark::State& state) {

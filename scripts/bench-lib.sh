@@ -1,0 +1,94 @@
+# Sourced by scripts/bench*: the packages, the benchmark build, a private X server and the paint
+# timer that the window benchmarks run the programs under.
+
+bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench_build=$bench_root/build-bench
+
+# Installs what the benchmarks need and configures and builds the bench preset (no tests).
+bench_prepare() {
+  "$bench_root/scripts/install-packages" build-essential cmake libbenchmark-dev freeglut3-dev \
+    libgl-dev libgl1-mesa-dri libx11-dev xvfb xdotool
+  local log
+  log=$(mktemp)
+  if ! (cd "$bench_root" && cmake --preset bench -DVEMRA_BUILD_TESTS=OFF &&
+    cmake --build "$bench_build" -j"$(nproc)") >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "bench: the bench preset did not build" >&2
+    exit 1
+  fi
+  rm -f "$log"
+}
+
+# Starts Xvfb on a display it picks itself and points DISPLAY at it; stopped when the script ends.
+bench_start_x() {
+  bench_tmp=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$bench_tmp/display" \
+    2>"$bench_tmp/xvfb.log" &
+  bench_xvfb=$!
+  trap bench_stop_x EXIT
+  local tries
+  for ((tries = 0; tries < 100; ++tries)); do
+    [[ -s $bench_tmp/display ]] && break
+    sleep 0.1
+  done
+  if [[ ! -s $bench_tmp/display ]]; then
+    cat "$bench_tmp/xvfb.log" >&2
+    echo "bench: Xvfb did not start" >&2
+    exit 1
+  fi
+  export DISPLAY=:$(head -n 1 "$bench_tmp/display")
+}
+
+bench_stop_x() {
+  kill "$bench_xvfb" 2>/dev/null || true
+  wait "$bench_xvfb" 2>/dev/null || true
+  rm -rf "$bench_tmp"
+}
+
+# Waits (at most a minute) until FILE has at least COUNT lines.
+bench_wait_lines() {
+  local file=$1 count=$2 tries
+  for ((tries = 0; tries < 3000; ++tries)); do
+    [[ -f $file ]] && (($(wc -l <"$file") >= count)) && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# bench_paints FILE REPAINTS PROGRAM [ARGUMENTS...]: runs the program under the paint timer, waits
+# for its first paint, resizes its window REPAINTS times, waiting for a paint after each, and ends
+# it. FILE gets one line a paint: seconds from glClear to the end of the drawing, and VmHWM in kB.
+bench_paints() {
+  local file=$1 repaints=$2
+  shift 2
+  rm -f "$file"
+  VEMRA_PAINT_TIMES=$file LD_PRELOAD=$bench_build/lib/libpaint_timer.so "$@" >/dev/null 2>&1 &
+  local pid=$! window size painted repaint
+  if ! bench_wait_lines "$file" 1; then
+    kill "$pid" 2>/dev/null || true
+    echo "bench: $* did not paint" >&2
+    exit 1
+  fi
+  if ((repaints > 0)); then
+    window=$(timeout 30 xdotool search --sync --name '^Hello World$' | head -n 1)
+    for ((repaint = 0; repaint < repaints; ++repaint)); do
+      painted=$(wc -l <"$file")
+      size=$((repaint % 2 == 0 ? 700 : 800))
+      xdotool windowsize "$window" "$size" "$size"
+      if ! bench_wait_lines "$file" $((painted + 1)); then
+        kill "$pid" 2>/dev/null || true
+        echo "bench: $* did not repaint" >&2
+        exit 1
+      fi
+    done
+  fi
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# The median of the numbers on standard input, one a line.
+bench_median() {
+  sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1
+    print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
