@@ -103,18 +103,19 @@ TEST(Complex, MagnitudeOfNanPartIsNan) {
 }
 
 // The plain formula is taken only where it gives the bits of the scaled one. Random bit patterns
-// reach every exponent; patterns near 2^-63 and 2^64 put the squares at the edges of the range.
+// reach every exponent; parts near 2^-63, 2^-45 and 2^64 put the squares and their sum at the
+// edges of the plain formula's range (2^-126, 2^-90, FLT_MAX), alone or beside a zero.
 TEST(Complex, MagnitudeFastPathAgreesWithScaledModulus) {
   std::mt19937 random(20261214);
   std::uniform_int_distribution<std::uint32_t> anyBits;
-  std::uniform_int_distribution<std::uint32_t> edgeExponent(0, 8);
+  std::uniform_int_distribution<std::uint32_t> offset(0, 8);
   std::uniform_int_distribution<std::uint32_t> significand(0, 0x7FFFFF);
+  const std::uint32_t centres[] = {127 - 63, 127 - 45, 127 + 64};  // biased exponents
   const auto edge = [&] {
-    const std::uint32_t exponent =
-        random() % 2 ? 64 - 4 + edgeExponent(random) : 127 + 60 + edgeExponent(random);
+    const std::uint32_t exponent = centres[random() % 3] - 4 + offset(random);
     return fromBits((exponent << 23) | significand(random) | (random() % 2 ? 0x80000000u : 0u));
   };
-  for (int i = 0; i < 2'000'000; ++i) {
+  for (int i = 0; i < 3'000'000; ++i) {
     const Complex z = i % 2 ? Complex{fromBits(anyBits(random)), fromBits(anyBits(random))}
                             : Complex{edge(), i % 4 ? edge() : 0.0f};
     const float fast = magnitude(z);
