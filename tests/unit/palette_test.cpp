@@ -22,10 +22,20 @@ std::string countName(const testing::TestParamInfo<ColorCase>& info) {
 }
 
 const ColorCase sixColorCases[] = {
-    {0, 1, 0, 0},  {1, 0, 1, 0},  {2, 0, 0, 1},  {3, 1, 1, 0},  {4, 1, 0, 1},  {5, 0, 1, 1},
-    {6, 1, 0, 0},  {12, 1, 0, 0}, {30, 1, 0, 0}, {36, 1, 0, 0}, {31, 0, 1, 0},  // where vemra2's
-                                                                                // iteration stops
-    {40, 1, 0, 1}, {41, 0, 1, 1},  // where vemra3's stops
+    {0, 1, 0, 0},
+    {1, 0, 1, 0},
+    {2, 0, 0, 1},
+    {3, 1, 1, 0},
+    {4, 1, 0, 1},
+    {5, 0, 1, 1},
+    {6, 1, 0, 0},
+    {12, 1, 0, 0},
+    {30, 1, 0, 0},
+    {36, 1, 0, 0},
+    {31, 0, 1, 0},  // where vemra2's
+                    // iteration stops
+    {40, 1, 0, 1},
+    {41, 0, 1, 1},  // where vemra3's stops
 };
 
 class SixColor : public testing::TestWithParam<ColorCase> {};
