@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts/bench*: the packages, the benchmark build, a private X server and the paint
 # timer that the window benchmarks run the programs under.
 
@@ -37,7 +38,8 @@ bench_start_x() {
     echo "bench: Xvfb did not start" >&2
     exit 1
   fi
-  export DISPLAY=:$(head -n 1 "$bench_tmp/display")
+  DISPLAY=:$(head -n 1 "$bench_tmp/display")
+  export DISPLAY
 }
 
 bench_stop_x() {
@@ -87,8 +89,11 @@ bench_paints() {
   wait "$pid" 2>/dev/null || true
 }
 
-# The median of the numbers on standard input, one a line.
-bench_median() {
-  sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1
-    print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+# The Q quantile (0.5: the median) of the numbers on standard input, one a line, interpolated
+# between the two nearest.
+bench_quantile() {
+  sort -g | awk -v q="$1" '{ v[NR] = $1 } END { if (NR == 0) exit 1
+    p = 1 + (NR - 1) * q; i = int(p); print (i < NR ? v[i] + (p - i) * (v[i + 1] - v[i]) : v[NR]) }'
 }
+
+bench_median() { bench_quantile 0.5; }
