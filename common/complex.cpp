@@ -29,5 +29,3 @@ float scaledMagnitude(Complex z) {
   const float bb = b * b;
   return scaleByPowerOfTwo(std::sqrt(aa + bb), k);
 }
-
-float scaledMagnitudeOfParts(float re, float im) { return scaledMagnitude({re, im}); }

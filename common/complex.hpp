@@ -39,17 +39,17 @@ float scaleByPowerOfTwo(float f, std::int32_t k);
 // squares and keeps the precision of tiny parts.
 float scaledMagnitude(Complex z);
 
-// scaledMagnitude of re + i im, out of line and cold: given the parts apart, the common path of
-// magnitude never packs them into one register for a call it almost never makes.
-[[gnu::cold]] float scaledMagnitudeOfParts(float re, float im);
+// sqrt(x*x + y*y) gives the bits of the scaled modulus wherever the sum of the rounded squares lies
+// from 2^-90 to the largest single: there the larger square is normal and above 2^-92, the scalings
+// are exact, and a square below 2^-126 (a tiny or zero part) is under half an ulp of the sum on
+// either path. Nearly every modulus of a plot lies there; NaN and infinity do not.
+constexpr bool plainModulusIsExact(float sumOfSquares) {
+  return sumOfSquares >= 0x1p-90f && sumOfSquares <= FLT_MAX;
+}
 
 inline float magnitude(Complex z) {
   const float xx = z.re * z.re;
   const float yy = z.im * z.im;
-  const float sum = xx + yy;
-  // In these bounds the scalings are exact and the plain formula gives the same bits: the larger
-  // square is normal and above 2^-92, and a square below 2^-126 (a tiny or zero part) is less than
-  // half its ulp on either path. Nearly every call stops here; NaN and infinity go on.
-  if (sum >= 0x1p-90f && sum <= FLT_MAX) return std::sqrt(sum);
-  return scaledMagnitudeOfParts(z.re, z.im);
+  const float sumOfSquares = xx + yy;
+  return plainModulusIsExact(sumOfSquares) ? std::sqrt(sumOfSquares) : scaledMagnitude(z);
 }

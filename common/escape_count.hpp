@@ -17,13 +17,32 @@ constexpr Complex startPoint(float x, float y) { return {x + 0.0f, y + 0.0f}; }
 // radius test comes first at every step, so a z reaching 4 exactly at the stop still counts as
 // escaped there; a NaN modulus never escapes and runs to the stop.
 template <StopRule stopRule, std::int32_t iterationLimit>
-std::int32_t escapeCount(Complex c, Complex z, std::int32_t n) {
+[[gnu::noinline, gnu::cold]] std::int32_t escapeCountScaled(Complex c, Complex z, std::int32_t n) {
   while (!(magnitude(z) >= escapeRadius)) {
     if (stopRule == StopRule::greaterThan ? n > iterationLimit : n >= iterationLimit) break;
     z = z * z + c;
     ++n;
   }
   return n;
+}
+
+// The same walk, taking the modulus as the plain square root while that is exact and handing the
+// rest of the walk to escapeCountScaled when it is not: out of line, the rare path does not make
+// the compiler keep z in memory at every step.
+template <StopRule stopRule, std::int32_t iterationLimit>
+std::int32_t escapeCount(Complex c, Complex z, std::int32_t n) {
+  while (true) {
+    const float xx = z.re * z.re;
+    const float yy = z.im * z.im;
+    const float sumOfSquares = xx + yy;
+    if (!plainModulusIsExact(sumOfSquares)) [[unlikely]] {
+      return escapeCountScaled<stopRule, iterationLimit>(c, z, n);
+    }
+    if (std::sqrt(sumOfSquares) >= escapeRadius) return n;  // magnitude(z) here
+    if (stopRule == StopRule::greaterThan ? n > iterationLimit : n >= iterationLimit) return n;
+    z = z * z + c;
+    ++n;
+  }
 }
 
 // The constant of the programs that do not ask for one: 0.51 - 0.2i [0x3F028F5C, 0xBE4CCCCD],

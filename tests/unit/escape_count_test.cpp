@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
+#include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
 
 namespace {
@@ -99,6 +101,33 @@ TEST_P(Count, MatchesReference) {
 
 INSTANTIATE_TEST_SUITE_P(EscapeCount, Count, testing::ValuesIn(countCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The walk that takes the plain square root while it is exact counts as the walk with the scaled
+// modulus at every step: over a whole grid, and from random start values and constants, whose
+// moduli reach tiny, huge, infinite and NaN values.
+TEST(EscapeCount, PlainWalkAgreesWithScaledWalk) {
+  const std::vector<float> axis = fullSquareAxis();
+  for (const float x : axis) {
+    for (const float y : axis) {
+      const Complex z = startPoint(x, y);
+      ASSERT_EQ((escapeCount<StopRule::greaterThan, 40>(juliaConstant, z, 0)),
+                (escapeCountScaled<StopRule::greaterThan, 40>(juliaConstant, z, 0)));
+    }
+  }
+  std::mt19937 random(41);
+  std::uniform_int_distribution<std::uint32_t> anyBits;
+  std::uniform_real_distribution<float> near(-2.0f, 2.0f);
+  for (int i = 0; i < 1'000'000; ++i) {
+    const Complex c = i % 2 ? Complex{near(random), near(random)}
+                            : Complex{fromBits(anyBits(random)), fromBits(anyBits(random))};
+    const Complex z = i % 3 ? Complex{near(random), near(random)}
+                            : Complex{fromBits(anyBits(random)), fromBits(anyBits(random))};
+    ASSERT_EQ((escapeCount<StopRule::atLeast, 40>(c, z, 0)),
+              (escapeCountScaled<StopRule::atLeast, 40>(c, z, 0)));
+    ASSERT_EQ((escapeCount<StopRule::greaterThan, 30>(c, z, 0)),
+              (escapeCountScaled<StopRule::greaterThan, 30>(c, z, 0)));
+  }
+}
 
 TEST(EscapeCount, EscapedValuesOfReference) {
   // The z of count 6 from 0.01 + 0.01i, and of count 1 from 3.9999998.
