@@ -34,15 +34,6 @@ constexpr std::array<ColourCount, 7> expectedCounts{{
 }};
 constexpr std::size_t visiblePoints = 9801;
 
-// The points in list order, as the program computes them.
-std::vector<PlotPoint> plotPoints() {
-  std::vector<PlotPoint> points;
-  for (const float x : vemra2::axis()) {
-    for (const float y : vemra2::axis()) points.push_back({x, y, vemra2::pointColor(x, y)});
-  }
-  return points;
-}
-
 // Counts by colour, the plot in the upper-right quarter only, and each pixel's colour one that the
 // points may give it (every sample lies on a pixel edge, up to a tiny drift).
 void expectPlot(const Picture& picture) {
@@ -71,7 +62,8 @@ void expectPlot(const Picture& picture) {
     EXPECT_EQ(counts[i], expectedCounts[i].pixels) << expectedCounts[i].name << " pixels";
   }
   const PictureVerdict verdict = judgePicture(
-      picture, possibleColours(plotPoints(), picture.width, picture.height, edgeTolerance));
+      picture, possibleColours(plotPoints(vemra2::axis(), vemra2::axis(), vemra2::pointColor),
+                               picture.width, picture.height, edgeTolerance));
   EXPECT_EQ(verdict.wrongPixels, 0u)
       << "pixels in no colour the points may give them:" << verdict.firstWrong;
 }

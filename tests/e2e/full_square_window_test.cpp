@@ -16,17 +16,6 @@
 
 namespace {
 
-// The points in list order, x outer and y inner, as the program computes them.
-std::vector<PlotPoint> plotPoints(Color3 (*pointColor)(float, float)) {
-  const std::vector<float> axis = fullSquareAxis();
-  std::vector<PlotPoint> points;
-  points.reserve(axis.size() * axis.size());
-  for (const float x : axis) {
-    for (const float y : axis) points.push_back({x, y, pointColor(x, y)});
-  }
-  return points;
-}
-
 struct BlackPixels {
   std::size_t observed = 0;
   std::size_t certain = 0;   // black is the only colour the pixel may have
@@ -46,7 +35,8 @@ BlackPixels blackPixels(const Picture& picture, const PossibleColours& possible)
 // The window's picture judged against the points, the tolerance's share reported; then a resize
 // away and back, and an uncovering, each of which must paint the very same picture again.
 BlackPixels expectWindowMatchesPoints(const std::string& name, Color3 (*pointColor)(float, float)) {
-  const PossibleColours possible = possibleColours(plotPoints(pointColor), 800, 800, edgeTolerance);
+  const PossibleColours possible = possibleColours(
+      plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 800, 800, edgeTolerance);
   ProgramWindow run(std::string(VEMRA_PROGRAM_DIRECTORY) + "/" + name, {.title = "Hello World"});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
@@ -63,8 +53,10 @@ BlackPixels expectWindowMatchesPoints(const std::string& name, Color3 (*pointCol
   ::testing::Test::RecordProperty("uncertainPixels", std::to_string(verdict.uncertainPixels));
   ::testing::Test::RecordProperty("tolerancePixels", std::to_string(verdict.tolerancePixels));
 
-  const PictureVerdict small = judgePicture(
-      run.resize(400, 400), possibleColours(plotPoints(pointColor), 400, 400, edgeTolerance));
+  const PictureVerdict small =
+      judgePicture(run.resize(400, 400),
+                   possibleColours(plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 400,
+                                   400, edgeTolerance));
   EXPECT_EQ(small.wrongPixels, 0u) << "at 400 x 400:" << small.firstWrong;
   EXPECT_TRUE(run.resize(800, 800) == picture) << "the picture after a resize away and back";
   EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";

@@ -40,6 +40,18 @@ struct PossibleColours {
   std::vector<std::uint8_t> nominal;
 };
 
+// A plot's points in list order, x from the outer axis and y from the inner one, each with the
+// colour the program gives it.
+template <class OuterAxis, class InnerAxis, class PointColour>
+std::vector<PlotPoint> plotPoints(const OuterAxis& outer, const InnerAxis& inner,
+                                  PointColour pointColour) {
+  std::vector<PlotPoint> points;
+  for (const float x : outer) {
+    for (const float y : inner) points.push_back({x, y, pointColour(x, y)});
+  }
+  return points;
+}
+
 PossibleColours possibleColours(const std::vector<PlotPoint>& points, int width, int height,
                                 double edgeTolerance);
 

@@ -56,22 +56,17 @@ class PipedStandardInput {
   int saved_ = -1;
 };
 
-// The points in list order, x outer and y inner, as the program computes them for c.
-std::vector<PlotPoint> plotPoints(Complex c) {
-  const std::vector<float> axis = fullSquareAxis();
-  std::vector<PlotPoint> points;
-  points.reserve(axis.size() * axis.size());
-  for (const float x : axis) {
-    for (const float y : axis) {
-      points.push_back({x, y, elevenBand::colorD(vemra5::pointCount(c, x, y))});
-    }
-  }
-  return points;
+// The points in list order as the program computes them for c.
+std::vector<PlotPoint> pointsOfConstant(Complex c) {
+  return plotPoints(fullSquareAxis(), fullSquareAxis(), [c](float x, float y) {
+    return elevenBand::colorD(vemra5::pointCount(c, x, y));
+  });
 }
 
 TEST(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
   const Complex typed{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
-  const PossibleColours possible = possibleColours(plotPoints(typed), 800, 800, edgeTolerance);
+  const PossibleColours possible =
+      possibleColours(pointsOfConstant(typed), 800, 800, edgeTolerance);
   const PipedStandardInput input("0.51\n-0.2\n");
   ProgramWindow run(program, {.title = "Julia"});
   const Picture picture = run.picture(800, 800);
