@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/number/plain_decimal.hpp"
+#include "tests/support/plain_decimal.hpp"
 #include "vemra5/read_single.hpp"
 
 namespace {

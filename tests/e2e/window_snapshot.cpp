@@ -4,11 +4,18 @@
 //
 // Without --input the program reads this process's standard input (a person may answer prompts);
 // its standard output and error are this process's own.
+//
+// Exit status: 0 once the picture is saved. When the program ends first, one line says so and the
+// status is the program's own (128 + N for signal N, 1 for a status of 0: there is no picture);
+// 1 for any other failure, 2 for a wrong command line.
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "tests/e2e/png_file.hpp"
 #include "tests/e2e/program_window.hpp"
@@ -16,6 +23,24 @@
 namespace {
 
 constexpr int windowSize = 800;
+
+// A program's window vanishes as its X connection closes, a moment before its process can be
+// reaped; an X error or a missing window may come first. This long a failure waits for the end.
+constexpr auto endGrace = std::chrono::seconds(5);
+
+std::optional<ChildExit> programEnd(ChildProcess& program) {
+  const auto deadline = std::chrono::steady_clock::now() + endGrace;
+  for (;;) {
+    if (const std::optional<ChildExit> end = program.poll()) return end;
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+int statusOf(const ChildExit& end) {
+  if (end.signal != 0) return 128 + end.signal;
+  return end.exitStatus != 0 ? end.exitStatus : 1;
+}
 
 int usage() {
   std::fputs(
@@ -49,15 +74,28 @@ int main(int argc, char** argv) {
   const std::string program = argv[next + 1];
   options.arguments.assign(argv + next + 2, argv + argc);
   options.captureOutput = false;
+  std::optional<ProgramWindow> run;
+  Picture picture;
   try {
-    ProgramWindow run(program, options);
-    const Picture picture = run.picture(windowSize, windowSize);
+    run.emplace(program, options);
+    picture = run->picture(windowSize, windowSize);
+  } catch (const std::exception& failure) {
+    // Once the program has ended, whatever failed here failed because of that end.
+    if (const std::optional<ChildExit> end = run ? programEnd(run->program()) : std::nullopt) {
+      std::fprintf(stderr, "window_snapshot: %s ended with %s before a picture was saved\n",
+                   program.c_str(), describe(*end).c_str());
+      return statusOf(*end);
+    }
+    std::fprintf(stderr, "window_snapshot: %s\n", failure.what());
+    return 1;
+  }
+  try {
     writePng(output, picture);
-    std::printf("window_snapshot: saved the %dx%d window of %s as %s\n", picture.width,
-                picture.height, program.c_str(), output.c_str());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "window_snapshot: %s\n", failure.what());
     return 1;
   }
+  std::printf("window_snapshot: saved the %dx%d window of %s as %s\n", picture.width,
+              picture.height, program.c_str(), output.c_str());
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/number/number_test_support.hpp"
-#include "tests/number/plain_decimal.hpp"
+#include "tests/support/plain_decimal.hpp"
 #include "vemra5/read_single.hpp"
 
 namespace {
