@@ -13,6 +13,8 @@
 #include "tests/e2e/png_file.hpp"
 #include "tests/e2e/program_window.hpp"
 
+extern char** environ;
+
 namespace {
 
 constexpr int windowSize = 800;
@@ -48,7 +50,16 @@ int main(int argc, char** argv) {
   const std::string output = argv[next];
   const std::string program = argv[next + 1];
   options.arguments.assign(argv + next + 2, argv + argc);
-  options.captureOutput = false;
+  options.out = Stream::inherit;
+  options.err = Stream::inherit;
+  // The program runs as it would from this process's shell: a person's answers to vemra5's
+  // prompts are decoded in their own locale.
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text = *entry;
+    if (text.starts_with("LANG=") || text.starts_with("LANGUAGE=") || text.starts_with("LC_")) {
+      options.environment.emplace_back(text);
+    }
+  }
   try {
     ProgramWindow run(program, options);
     const Picture picture = run.picture(windowSize, windowSize);

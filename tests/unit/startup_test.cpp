@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "common/command_line.hpp"
-#include "tests/support/subprocess.hpp"
+#include "tests/support/child_process.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string recorded(const std::string& name) {
 
 ProcessResult runRecorded(const std::string& name, std::string argv0,
                           std::vector<std::string> arguments, int paints) {
-  ProcessOptions options;
+  ChildOptions options;
   options.argv0 = std::move(argv0);
   options.arguments = std::move(arguments);
   options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=" + std::to_string(paints)};
@@ -104,10 +104,10 @@ class Fatal : public testing::TestWithParam<FatalCase> {};
 // The failure in the first point's colour: glClear, glBegin, glEnd, then the line, in that order
 // on one pipe (standard output flushed before standard error is written), and status 1.
 TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
-  ProcessOptions options;
+  ChildOptions options;
   options.argv0 = GetParam().argv0;
   options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=2"};
-  options.mergeStandardError = true;
+  options.err = Stream::asOutput;
   const ProcessResult result = runProcess(recorded("failing_plot"), options);
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> lines = linesOf(result.out);
@@ -126,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases),
 // A standard output whose reader has gone: the flush fails, is ignored, and the process still
 // writes its line and ends with status 1 rather than by SIGPIPE.
 TEST(Startup, FatalLineSurvivesAClosedStandardOutput) {
-  ProcessOptions options;
+  ChildOptions options;
   options.argv0 = "failing";
   options.environment = {"GLREC_TRACE=1"};
-  options.closeStandardOutput = true;
+  options.out = Stream::readerGone;
   const ProcessResult result = runProcess(recorded("failing_plot"), options);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitStatus, 1);
@@ -167,7 +167,7 @@ TEST(Startup, RealProgramsImportOnlyTheirGlutAndGlCalls) {
                                        "glClear",       "glBegin",          "glEnd",
                                        "glColor3f",     "glVertex3f",       "glFlush"};
   for (const char* program : {"vemra2", "vemra3", "vemra4"}) {
-    ProcessOptions options;
+    ChildOptions options;
     options.arguments = {"-D", "--undefined-only", std::string(VEMRA_PROGRAM_DIR) + "/" + program};
     const ProcessResult result = runProcess("/usr/bin/nm", options);
     ASSERT_EQ(result.exitStatus, 0) << result.err;

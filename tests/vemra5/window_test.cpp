@@ -1,23 +1,20 @@
 // vemra5 as a person sees it: the real program under freeglut and Mesa on a virtual X server, the
-// constant's lines on a pipe.
+// constant's lines its standard input.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <iostream>
-#include <stdexcept>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/full_square_axis.hpp"
-#include "tests/e2e/child_process.hpp"
 #include "tests/e2e/point_coverage.hpp"
 #include "tests/e2e/program_window.hpp"
 #include "tests/e2e/virtual_display.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/vemra5/window_events.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
@@ -28,33 +25,6 @@ const std::string program = std::string(VEMRA_PROGRAM_DIRECTORY) + "/vemra5";
 const std::string prompts =
     "Input constant complex number's real part\r\n"
     "Input constant complex number's image part\r\n";
-
-// While it lives, this process's standard input, which the programs it starts inherit, is a pipe
-// that holds the text and then ends.
-class PipedStandardInput {
- public:
-  explicit PipedStandardInput(const std::string& text) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    // The lines are far shorter than a pipe's buffer: the write cannot block.
-    const bool written =
-        write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(ends[1]);
-    saved_ = dup(STDIN_FILENO);
-    dup2(ends[0], STDIN_FILENO);
-    close(ends[0]);
-    if (!written || saved_ < 0) throw std::runtime_error("cannot fill the pipe");
-  }
-  ~PipedStandardInput() {
-    dup2(saved_, STDIN_FILENO);
-    close(saved_);
-  }
-  PipedStandardInput(const PipedStandardInput&) = delete;
-  PipedStandardInput& operator=(const PipedStandardInput&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 // The points in list order as the program computes them for c.
 std::vector<PlotPoint> pointsOfConstant(Complex c) {
@@ -67,8 +37,7 @@ TEST(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
   const Complex typed{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
   const PossibleColours possible =
       possibleColours(pointsOfConstant(typed), 800, 800, edgeTolerance);
-  const PipedStandardInput input("0.51\n-0.2\n");
-  ProgramWindow run(program, {.title = "Julia"});
+  ProgramWindow run(program, {.input = "0.51\n-0.2\n", .title = "Julia"});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
   EXPECT_EQ(verdict.wrongPixels, 0u)
@@ -104,14 +73,11 @@ TEST_P(Vemra5WindowFailure, EndsWithTheLine) {
   std::optional<ChildExit> end;
   std::string out, err;
   {
-    const PipedStandardInput input(c.input);
     ChildOptions options;
+    options.input = c.input;
     options.environment = {"DISPLAY=" + display.name()};
     ChildProcess child(program, options);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!(end = child.poll()) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    end = child.waitFor(std::chrono::seconds(60));
     out = child.standardOutput();
     err = child.standardError();
   }
