@@ -23,8 +23,8 @@ ProgramWindow::ProgramWindow(const std::string& program, ProgramWindowOptions op
     : options_(std::move(options)), display_(options_.timeout) {
   ChildOptions child;
   child.arguments = options_.arguments;
-  child.input = options_.input.value_or("");
-  child.in = options_.input ? Stream::file : Stream::inherit;
+  child.input = options_.input;
+  child.in = options_.in;
   child.out = options_.out;
   child.err = options_.err;
   child.environment = options_.environment;

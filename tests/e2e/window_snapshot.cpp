@@ -31,6 +31,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   ProgramWindowOptions options;
+  bool inputGiven = false;
   int next = 1;
   for (; next + 1 < argc && std::string_view(argv[next]).starts_with("--"); next += 2) {
     const std::string_view option = argv[next];
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
       options.title = value;
     } else if (option == "--input") {
       options.input = value;
+      inputGiven = true;
     } else if (option == "--timeout" && !value.empty() &&
                value.find_first_not_of("0123456789") == std::string::npos && value.size() < 7) {
       options.timeout = std::chrono::seconds(std::stoi(value));
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
   const std::string output = argv[next];
   const std::string program = argv[next + 1];
   options.arguments.assign(argv + next + 2, argv + argc);
+  if (!inputGiven) options.in = Stream::inherit;
   options.out = Stream::inherit;
   options.err = Stream::inherit;
   // The program runs as it would from this process's shell: a person's answers to vemra5's
