@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/support/child_process.hpp"
+#include "tests/support/sanitizer.hpp"
 
 namespace {
 
@@ -152,13 +153,9 @@ TEST(Vemra5Failure, ProgramNameFromTheStartingPath) {
 
 // A line longer than the memory allowed ends the process with a line and status 1, not abort.
 TEST(Vemra5Failure, LineBeyondTheMemoryLimit) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer cannot run under a limit of the address space";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer cannot run under a limit of the address space";
-#endif
-#endif
+  if (addressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer cannot run under a limit of the address space";
+  }
   // 40 million characters need 160 MB as UTF-32, beyond the 128 MB allowed.
   ChildOptions options = optionsFor(std::string(40'000'000, '1'), "C.UTF-8", 0, false);
   options.arguments = {"--as=" + std::to_string(128 << 20), program()};
