@@ -13,8 +13,8 @@ void openClosedStandardDescriptors() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     // open takes the lowest free number, and the lower standard ones are open by now: fd itself.
-    // Without /dev/null a stream could only be left to the next file opened: nothing sound is
-    // left to do but end, quietly, as nothing can be written safely, with the failure status.
+    // Without /dev/null the number would go to the next file opened and no write would be safe:
+    // end quietly, with the failure status.
     if (open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) _exit(1);
   }
 }

@@ -6,14 +6,13 @@
 // its standard output and error are this process's own.
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "tests/e2e/png_file.hpp"
 #include "tests/e2e/program_window.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -31,7 +30,16 @@ int usage() {
 
 int main(int argc, char** argv) {
   ProgramWindowOptions options;
-  bool inputGiven = false;
+  options.in = Stream::inherit;
+  options.out = Stream::inherit;
+  options.err = Stream::inherit;
+  // vemra5 decodes a person's answers in the encoding of their locale, as it would from their
+  // shell.
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    if (const char* value = std::getenv(name)) {
+      options.environment.push_back(std::string(name).append("=").append(value));
+    }
+  }
   int next = 1;
   for (; next + 1 < argc && std::string_view(argv[next]).starts_with("--"); next += 2) {
     const std::string_view option = argv[next];
@@ -40,7 +48,7 @@ int main(int argc, char** argv) {
       options.title = value;
     } else if (option == "--input") {
       options.input = value;
-      inputGiven = true;
+      options.in = Stream::file;
     } else if (option == "--timeout" && !value.empty() &&
                value.find_first_not_of("0123456789") == std::string::npos && value.size() < 7) {
       options.timeout = std::chrono::seconds(std::stoi(value));
@@ -52,17 +60,6 @@ int main(int argc, char** argv) {
   const std::string output = argv[next];
   const std::string program = argv[next + 1];
   options.arguments.assign(argv + next + 2, argv + argc);
-  if (!inputGiven) options.in = Stream::inherit;
-  options.out = Stream::inherit;
-  options.err = Stream::inherit;
-  // The program runs as it would from this process's shell: a person's answers to vemra5's
-  // prompts are decoded in their own locale.
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string_view text = *entry;
-    if (text.starts_with("LANG=") || text.starts_with("LANGUAGE=") || text.starts_with("LC_")) {
-      options.environment.emplace_back(text);
-    }
-  }
   try {
     ProgramWindow run(program, options);
     const Picture picture = run.picture(windowSize, windowSize);

@@ -204,8 +204,7 @@ ChildProcess::ChildProcess(const std::string& program, const ChildOptions& optio
     }
     if (pipe2(report, O_CLOEXEC) != 0) throw systemError("pipe");
   } catch (...) {
-    for (int& fd : files_) closeIfOpen(fd);
-    for (int number = 0; number < 3; ++number) closeStreamEnd(number);
+    closeOwnDescriptors();
     throw;
   }
 
@@ -244,6 +243,7 @@ ChildProcess::ChildProcess(const std::string& program, const ChildOptions& optio
   close(report[1]);
   if (pid_ < 0) {
     close(report[0]);
+    closeOwnDescriptors();
     errno = forkError;
     throw systemError("fork");
   }
@@ -258,6 +258,7 @@ ChildProcess::ChildProcess(const std::string& program, const ChildOptions& optio
     int status = 0;
     waitpid(pid_, &status, 0);
     exit_ = exitOf(status);
+    closeOwnDescriptors();
     throw std::runtime_error((failure.hidingProc ? "cannot hide /proc from " : "cannot start ") +
                              program + ": " + std::strerror(failure.error));
   }
@@ -265,6 +266,10 @@ ChildProcess::ChildProcess(const std::string& program, const ChildOptions& optio
 
 ChildProcess::~ChildProcess() {
   stop();
+  closeOwnDescriptors();
+}
+
+void ChildProcess::closeOwnDescriptors() {
   for (int& fd : files_) closeIfOpen(fd);
   for (int number = 0; number < 3; ++number) closeStreamEnd(number);
 }

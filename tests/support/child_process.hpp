@@ -75,6 +75,8 @@ class ChildProcess {
   void closeStreamEnd(int number);
 
  private:
+  void closeOwnDescriptors();
+
   pid_t pid_ = -1;
   std::optional<ChildExit> exit_;
   std::array<int, 3> files_{-1, -1, -1};  // Stream::file outputs; standard input's is the child's
