@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include "common/plot_window.hpp"
+#include "common/program_start.hpp"
 
 namespace {
 
@@ -12,4 +13,7 @@ void display() {
 
 }  // namespace
 
-int main() { runPlotWindow("Hello World", display); }
+int main(int argc, char* argv[]) {
+  startProgram(argc, argv);
+  runPlotWindow("Hello World", display);
+}

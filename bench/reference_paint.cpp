@@ -11,6 +11,7 @@
 #include "common/full_square_axis.hpp"
 #include "common/plot_window.hpp"
 #include "common/point_display.hpp"
+#include "common/program_start.hpp"
 #include "vemra2/vemra2.hpp"
 #include "vemra3/vemra3.hpp"
 #include "vemra4/vemra4.hpp"
@@ -38,6 +39,7 @@ void display() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  startProgram(argc, argv);
   const std::string program = argc > 1 ? argv[1] : "vemra3";
   if (program == "vemra2") {
     computePoints(vemra2::axis(), vemra2::pointColor);

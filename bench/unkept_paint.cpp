@@ -3,6 +3,7 @@
 #include "common/full_square_axis.hpp"
 #include "common/plot_window.hpp"
 #include "common/point_display.hpp"
+#include "common/program_start.hpp"
 #include "vemra3/vemra3.hpp"
 
 namespace {
@@ -18,4 +19,7 @@ void display() {
 
 }  // namespace
 
-int main() { runPlotWindow(vemra3::windowTitle, display); }
+int main(int argc, char* argv[]) {
+  startProgram(argc, argv);
+  runPlotWindow(vemra3::windowTitle, display);
+}

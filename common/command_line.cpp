@@ -1,21 +1,22 @@
 #include "command_line.hpp"
 
-#include <fstream>
-#include <iterator>
+namespace {
 
-std::vector<std::string> commandLine() {
-  // Linux keeps the arguments the process was started with, each ended by a NUL.
-  std::ifstream file("/proc/self/cmdline", std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  std::vector<std::string> elements;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\0', start);
-    elements.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+std::vector<std::string>& keptCommandLine() {
+  static std::vector<std::string> elements;
   return elements;
 }
+
+}  // namespace
+
+void keepCommandLine(int argc, const char* const argv[]) {
+  std::vector<std::string>& elements = keptCommandLine();
+  elements.clear();
+  // A process may be started with no element at all, argv[0] then being the null pointer.
+  for (int i = 0; i < argc && argv[i] != nullptr; ++i) elements.emplace_back(argv[i]);
+}
+
+const std::vector<std::string>& commandLine() { return keptCommandLine(); }
 
 std::string_view programNameFromPath(std::string_view path) {
   const std::size_t separator = path.find_last_of("/\\");
@@ -28,12 +29,12 @@ std::string_view fatalProgramNameFromPath(std::string_view path) {
 }
 
 std::string programName() {
-  const std::vector<std::string> elements = commandLine();
+  const std::vector<std::string>& elements = commandLine();
   return elements.empty() ? std::string() : std::string(programNameFromPath(elements.front()));
 }
 
 std::vector<std::string> programArguments() {
-  std::vector<std::string> elements = commandLine();
-  if (!elements.empty()) elements.erase(elements.begin());
-  return elements;
+  const std::vector<std::string>& elements = commandLine();
+  return elements.empty() ? std::vector<std::string>()
+                          : std::vector<std::string>(elements.begin() + 1, elements.end());
 }

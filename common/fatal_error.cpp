@@ -13,7 +13,7 @@ void fatalError(std::string_view message) {
   std::signal(SIGPIPE, SIG_IGN);
   std::fflush(stdout);
   std::fflush(stderr);
-  const std::vector<std::string> elements = commandLine();
+  const std::vector<std::string>& elements = commandLine();
   const std::string_view path = elements.empty() ? std::string_view() : elements.front();
   std::string line(fatalProgramNameFromPath(path));
   line.append(": ").append(message).append("\n");

@@ -24,8 +24,11 @@ ProgramWindow::ProgramWindow(const std::string& program, ProgramWindowOptions op
   ChildOptions child;
   child.arguments = options_.arguments;
   child.input = options_.input;
-  child.captureOutput = options_.captureOutput;
-  child.environment = {"DISPLAY=" + display_.name()};
+  child.in = options_.in;
+  child.out = options_.out;
+  child.err = options_.err;
+  child.environment = options_.environment;
+  child.environment.push_back("DISPLAY=" + display_.name());
   program_ = std::make_unique<ChildProcess>(program, child);
 }
 
@@ -36,10 +39,8 @@ void ProgramWindow::fail(const std::string& what) {
   if (const std::optional<ChildExit> end = program_->poll()) {
     message += "; the program has ended with " + describe(*end);
   }
-  if (options_.captureOutput) {
-    const std::string errors = program_->standardError();
-    if (!errors.empty()) message += "; its standard error: " + errors;
-  }
+  const std::string errors = program_->standardError();
+  if (!errors.empty()) message += "; its standard error: " + errors;
   throw std::runtime_error(message);
 }
 

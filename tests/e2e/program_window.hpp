@@ -9,19 +9,21 @@
 // adding the program's standard error. The program and the server end with the object.
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/e2e/child_process.hpp"
 #include "tests/e2e/picture.hpp"
 #include "tests/e2e/virtual_display.hpp"
+#include "tests/support/child_process.hpp"
 
 struct ProgramWindowOptions {
   std::vector<std::string> arguments{};
-  std::optional<std::string> input{};  // standard input text; none: inherit this process's
-  std::string title{};                 // empty: the one named top-level window
-  bool captureOutput = true;           // false: the program writes to this process's own outputs
+  std::string input{};  // standard input's text when it is Stream::file
+  std::string title{};  // empty: the one named top-level window
+  Stream in = Stream::file;
+  Stream out = Stream::file;
+  Stream err = Stream::file;
+  std::vector<std::string> environment{};                       // DISPLAY is the virtual display's
   std::chrono::milliseconds timeout{std::chrono::seconds(30)};  // for each wait
 };
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/e2e/child_process.hpp"
+#include "tests/support/child_process.hpp"
 
 // Xlib's connection type, declared as Xlib declares it: its header must stay out of the tests.
 struct _XDisplay;

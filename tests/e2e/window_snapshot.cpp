@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -54,6 +55,16 @@ int usage() {
 
 int main(int argc, char** argv) {
   ProgramWindowOptions options;
+  options.in = Stream::inherit;
+  options.out = Stream::inherit;
+  options.err = Stream::inherit;
+  // vemra5 decodes a person's answers in the encoding of their locale, as it would from their
+  // shell.
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    if (const char* value = std::getenv(name)) {
+      options.environment.push_back(std::string(name).append("=").append(value));
+    }
+  }
   int next = 1;
   for (; next + 1 < argc && std::string_view(argv[next]).starts_with("--"); next += 2) {
     const std::string_view option = argv[next];
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
       options.title = value;
     } else if (option == "--input") {
       options.input = value;
+      options.in = Stream::file;
     } else if (option == "--timeout" && !value.empty() &&
                value.find_first_not_of("0123456789") == std::string::npos && value.size() < 7) {
       options.timeout = std::chrono::seconds(std::stoi(value));
@@ -73,7 +85,6 @@ int main(int argc, char** argv) {
   const std::string output = argv[next];
   const std::string program = argv[next + 1];
   options.arguments.assign(argv + next + 2, argv + argc);
-  options.captureOutput = false;
   std::optional<ProgramWindow> run;
   Picture picture;
   try {

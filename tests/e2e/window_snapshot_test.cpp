@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/child_process.hpp"
+#include "tests/support/child_process.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "common/plot_window.hpp"
 #include "common/point_display.hpp"
+#include "common/program_start.hpp"
 #include "common/sample_range.hpp"
 
 namespace {
@@ -18,4 +19,7 @@ void display() {
 
 }  // namespace
 
-int main() { runPlotWindow("Failing", display); }
+int main(int argc, char* argv[]) {
+  startProgram(argc, argv);
+  runPlotWindow("Failing", display);
+}

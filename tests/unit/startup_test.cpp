@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "common/command_line.hpp"
-#include "tests/support/subprocess.hpp"
+#include "tests/support/child_process.hpp"
+#include "tests/support/sanitizer.hpp"
 
 namespace {
 
@@ -17,12 +19,21 @@ std::string recorded(const std::string& name) {
 }
 
 ProcessResult runRecorded(const std::string& name, std::string argv0,
-                          std::vector<std::string> arguments, int paints) {
-  ProcessOptions options;
+                          std::vector<std::string> arguments, int paints,
+                          bool withoutProc = false) {
+  ChildOptions options;
   options.argv0 = std::move(argv0);
   options.arguments = std::move(arguments);
   options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=" + std::to_string(paints)};
+  options.withoutProc = withoutProc;
   return runProcess(recorded(name), options);
+}
+
+// Why a program cannot be run without /proc here, or none when it can.
+std::optional<std::string> procCannotBeHidden() {
+  if (!procCanBeHidden()) return "this process may not make a mount namespace to hide /proc in";
+  if (addressSanitizer) return "AddressSanitizer reads /proc as the program starts";
+  return std::nullopt;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -37,6 +48,7 @@ struct StartupCase {
   std::string argv0;
   std::vector<std::string> arguments;
   std::string glutInit;
+  bool withoutProc = false;  // the program sees an empty /proc
 };
 
 const StartupCase startupCases[] = {
@@ -47,6 +59,17 @@ const StartupCase startupCases[] = {
      "/usr/bin/vemra2",
      {"a b", "", "\xE9"},
      "glutInit 4 [vemra2] [a b] [] [\xE9] null"},
+    // The name and the arguments are those the process was started with, /proc or none.
+    {"MixedSeparatorsWithoutProc",
+     "..\\bin/vemra4",
+     {"a", "b"},
+     "glutInit 3 [vemra4] [a] [b] null",
+     true},
+    {"ArgumentsKeptAsGivenWithoutProc",
+     "/usr/bin/vemra2",
+     {"a b", "", "\xE9"},
+     "glutInit 4 [vemra2] [a b] [] [\xE9] null",
+     true},
 };
 
 class Startup : public testing::TestWithParam<StartupCase> {};
@@ -55,7 +78,8 @@ class Startup : public testing::TestWithParam<StartupCase> {};
 // and with no paint requested no GL call is made at all.
 TEST_P(Startup, CallsInOrder) {
   const StartupCase& c = GetParam();
-  const ProcessResult result = runRecorded("vemra2", c.argv0, c.arguments, 0);
+  if (const auto reason = procCannotBeHidden(); c.withoutProc && reason) GTEST_SKIP() << *reason;
+  const ProcessResult result = runRecorded("vemra2", c.argv0, c.arguments, 0, c.withoutProc);
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_EQ(linesOf(result.out), (std::vector<std::string>{
                                      c.glutInit,
@@ -87,6 +111,7 @@ struct FatalCase {
   const char* name;
   std::string argv0;
   std::string programName;
+  bool withoutProc = false;  // the program sees an empty /proc
 };
 
 const FatalCase fatalCases[] = {
@@ -97,6 +122,8 @@ const FatalCase fatalCases[] = {
     {"LeadingSlashOnly", "/failing", "/failing"},
     {"LeadingBackslashOnly", "\\failing", "\\failing"},
     {"LeadingSlashThenDirectory", "/bin/failing", "failing"},
+    {"DirectoryWithoutProc", "dir/failing", "failing", true},
+    {"LeadingSlashOnlyWithoutProc", "/failing", "/failing", true},
 };
 
 class Fatal : public testing::TestWithParam<FatalCase> {};
@@ -104,10 +131,13 @@ class Fatal : public testing::TestWithParam<FatalCase> {};
 // The failure in the first point's colour: glClear, glBegin, glEnd, then the line, in that order
 // on one pipe (standard output flushed before standard error is written), and status 1.
 TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
-  ProcessOptions options;
-  options.argv0 = GetParam().argv0;
+  const FatalCase& c = GetParam();
+  if (const auto reason = procCannotBeHidden(); c.withoutProc && reason) GTEST_SKIP() << *reason;
+  ChildOptions options;
+  options.argv0 = c.argv0;
   options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=2"};
-  options.mergeStandardError = true;
+  options.err = Stream::asOutput;
+  options.withoutProc = c.withoutProc;
   const ProcessResult result = runProcess(recorded("failing_plot"), options);
   EXPECT_EQ(result.exitStatus, 1);
   const std::vector<std::string> lines = linesOf(result.out);
@@ -115,7 +145,7 @@ TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
   EXPECT_EQ(lines[6], "glClear 0x4000");
   EXPECT_EQ(lines[7], "glBegin 0");
   EXPECT_EQ(lines[8], "glEnd");
-  EXPECT_EQ(lines[9], GetParam().programName + ": the colour could not be computed");
+  EXPECT_EQ(lines[9], c.programName + ": the colour could not be computed");
   EXPECT_EQ(result.out.back(), '\n');
   EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }
@@ -126,14 +156,28 @@ INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases),
 // A standard output whose reader has gone: the flush fails, is ignored, and the process still
 // writes its line and ends with status 1 rather than by SIGPIPE.
 TEST(Startup, FatalLineSurvivesAClosedStandardOutput) {
-  ProcessOptions options;
+  ChildOptions options;
   options.argv0 = "failing";
   options.environment = {"GLREC_TRACE=1"};
-  options.closeStandardOutput = true;
+  options.out = Stream::readerGone;
   const ProcessResult result = runProcess(recorded("failing_plot"), options);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err, "failing: the colour could not be computed\n");
+}
+
+// The command line is kept as a copy: glutInit may rewrite the vector main received, and the
+// names must not change with it.
+TEST(Startup, CommandLineKeptAsACopy) {
+  std::string path = "..\\bin/vemra4", first = "-display", second = ":9";
+  char* vector[] = {path.data(), first.data(), second.data(), nullptr};
+  keepCommandLine(3, vector);
+  vector[1] = second.data();
+  vector[2] = nullptr;
+  path.assign("rewritten");
+  first.assign("rewritten");
+  EXPECT_EQ(programName(), "vemra4");
+  EXPECT_EQ(programArguments(), (std::vector<std::string>{"-display", ":9"}));
 }
 
 struct NameCase {
@@ -167,7 +211,7 @@ TEST(Startup, RealProgramsImportOnlyTheirGlutAndGlCalls) {
                                        "glClear",       "glBegin",          "glEnd",
                                        "glColor3f",     "glVertex3f",       "glFlush"};
   for (const char* program : {"vemra2", "vemra3", "vemra4"}) {
-    ProcessOptions options;
+    ChildOptions options;
     options.arguments = {"-D", "--undefined-only", std::string(VEMRA_PROGRAM_DIR) + "/" + program};
     const ProcessResult result = runProcess("/usr/bin/nm", options);
     ASSERT_EQ(result.exitStatus, 0) << result.err;

@@ -11,7 +11,8 @@
 #include <iterator>
 #include <string>
 
-#include "tests/support/subprocess.hpp"
+#include "tests/support/child_process.hpp"
+#include "tests/support/sanitizer.hpp"
 
 namespace {
 
@@ -34,8 +35,8 @@ const std::string notANumber = "vemra5_recorded: the text could not be read as a
 
 std::string program() { return binaryDirectory() + "/vemra5_recorded"; }
 
-ProcessOptions optionsFor(std::string input, std::string locale, int paints, bool trace) {
-  ProcessOptions options;
+ChildOptions optionsFor(std::string input, std::string locale, int paints, bool trace) {
+  ChildOptions options;
   options.input = std::move(input);
   options.environment = {"LC_ALL=" + locale, "GLREC_PAINTS=" + std::to_string(paints),
                          trace ? "GLREC_TRACE=1" : "GLREC_TRACE=0"};
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Vemra5, Dialogue, testing::ValuesIn(dialogueCases),
 // On one pipe the prompts and the calls, held in standard output's buffer, come before the line
 // on standard error: the failure flushes standard output first.
 TEST(Vemra5Failure, StandardOutputFlushedBeforeTheLine) {
-  ProcessOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, true);
-  options.mergeStandardError = true;
+  ChildOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, true);
+  options.err = Stream::asOutput;
   const ProcessResult result = runProcess(program(), options);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.out, prompts[0] + prompts[1] + startup + failedPaint + notANumber);
@@ -117,7 +118,7 @@ TEST(Vemra5Failure, StandardOutputFlushedBeforeTheLine) {
 TEST(Vemra5Failure, RedirectedFileReceivesBothPrompts) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
                                      ("vemra5_prompts_" + std::to_string(getpid()) + ".txt");
-  ProcessOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, false);
+  ChildOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, false);
   options.arguments = {"-c", "exec \"$0\" > \"$1\"", program(), file.string()};
   const ProcessResult result = runProcess("/bin/sh", options);
   EXPECT_EQ(result.exitStatus, 1);
@@ -132,8 +133,8 @@ TEST(Vemra5Failure, RedirectedFileReceivesBothPrompts) {
 // its line and ends with status 1, at a prompt as in the paint.
 TEST(Vemra5Failure, ClosedStandardOutput) {
   for (const auto& [input, line] : {std::pair{"", endOfInput}, {"0.51\nhello\n", notANumber}}) {
-    ProcessOptions options = optionsFor(input, "C.UTF-8", 2, true);
-    options.closeStandardOutput = true;
+    ChildOptions options = optionsFor(input, "C.UTF-8", 2, true);
+    options.out = Stream::readerGone;
     const ProcessResult result = runProcess(program(), options);
     EXPECT_EQ(result.signal, 0) << line;
     EXPECT_EQ(result.exitStatus, 1) << line;
@@ -143,7 +144,7 @@ TEST(Vemra5Failure, ClosedStandardOutput) {
 
 // The name in the line is the last component of the path the program was started by.
 TEST(Vemra5Failure, ProgramNameFromTheStartingPath) {
-  ProcessOptions options = optionsFor("", "C.UTF-8", 0, false);
+  ChildOptions options = optionsFor("", "C.UTF-8", 0, false);
   options.argv0 = "some/dir/julia.bin";
   const ProcessResult result = runProcess(program(), options);
   EXPECT_EQ(result.exitStatus, 1);
@@ -152,15 +153,11 @@ TEST(Vemra5Failure, ProgramNameFromTheStartingPath) {
 
 // A line longer than the memory allowed ends the process with a line and status 1, not abort.
 TEST(Vemra5Failure, LineBeyondTheMemoryLimit) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer cannot run under a limit of the address space";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer cannot run under a limit of the address space";
-#endif
-#endif
+  if (addressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer cannot run under a limit of the address space";
+  }
   // 40 million characters need 160 MB as UTF-32, beyond the 128 MB allowed.
-  ProcessOptions options = optionsFor(std::string(40'000'000, '1'), "C.UTF-8", 0, false);
+  ChildOptions options = optionsFor(std::string(40'000'000, '1'), "C.UTF-8", 0, false);
   options.arguments = {"--as=" + std::to_string(128 << 20), program()};
   const ProcessResult result = runProcess("/usr/bin/prlimit", options);
   EXPECT_EQ(result.signal, 0);

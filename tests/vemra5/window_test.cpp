@@ -1,23 +1,20 @@
 // vemra5 as a person sees it: the real program under freeglut and Mesa on a virtual X server, the
-// constant's lines on a pipe.
+// constant's lines its standard input.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <iostream>
-#include <stdexcept>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/full_square_axis.hpp"
-#include "tests/e2e/child_process.hpp"
 #include "tests/e2e/point_coverage.hpp"
 #include "tests/e2e/program_window.hpp"
 #include "tests/e2e/virtual_display.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/vemra5/window_events.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
@@ -29,33 +26,6 @@ const std::string prompts =
     "Input constant complex number's real part\r\n"
     "Input constant complex number's image part\r\n";
 
-// While it lives, this process's standard input, which the programs it starts inherit, is a pipe
-// that holds the text and then ends.
-class PipedStandardInput {
- public:
-  explicit PipedStandardInput(const std::string& text) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    // The lines are far shorter than a pipe's buffer: the write cannot block.
-    const bool written =
-        write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(ends[1]);
-    saved_ = dup(STDIN_FILENO);
-    dup2(ends[0], STDIN_FILENO);
-    close(ends[0]);
-    if (!written || saved_ < 0) throw std::runtime_error("cannot fill the pipe");
-  }
-  ~PipedStandardInput() {
-    dup2(saved_, STDIN_FILENO);
-    close(saved_);
-  }
-  PipedStandardInput(const PipedStandardInput&) = delete;
-  PipedStandardInput& operator=(const PipedStandardInput&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
 // The points in list order as the program computes them for c.
 std::vector<PlotPoint> pointsOfConstant(Complex c) {
   return plotPoints(fullSquareAxis(), fullSquareAxis(), [c](float x, float y) {
@@ -63,12 +33,24 @@ std::vector<PlotPoint> pointsOfConstant(Complex c) {
   });
 }
 
-TEST(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
+struct PaintCase {
+  const char* name;
+  Stream out;
+};
+
+// A closed standard output is the program's business alone: the window is the same.
+const PaintCase paintCases[] = {
+    {"OutputToAFile", Stream::file},
+    {"OutputClosed", Stream::closed},
+};
+
+class Vemra5Window : public testing::TestWithParam<PaintCase> {};
+
+TEST_P(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
   const Complex typed{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
   const PossibleColours possible =
       possibleColours(pointsOfConstant(typed), 800, 800, edgeTolerance);
-  const PipedStandardInput input("0.51\n-0.2\n");
-  ProgramWindow run(program, {.title = "Julia"});
+  ProgramWindow run(program, {.input = "0.51\n-0.2\n", .title = "Julia", .out = GetParam().out});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
   EXPECT_EQ(verdict.wrongPixels, 0u)
@@ -79,20 +61,39 @@ TEST(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
   EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";
 }
 
+INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5Window, testing::ValuesIn(paintCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const std::string notANumber = "vemra5: the text could not be read as a number\n";
+const std::string endOfInput =
+    "vemra5: standard input: end of input reached while reading a line\n";
+
 struct FailureCase {
   const char* name;
   std::string input;
-  std::string out;
-  std::string err;
+  Stream in, out, err;
+  std::string expectedOut;  // what reaches a standard output or error that is a file
+  std::string expectedErr;
   int windows;  // top-level windows created and mapped before the end
 };
 
 const FailureCase failureCases[] = {
     // The window opens; the first paint converts the lines and ends the process.
-    {"SecondLineNotANumber", "0.51\nhello\n", prompts,
-     "vemra5: the text could not be read as a number\n", 1},
-    {"EndOfInputAtTheFirstPrompt", "", "Input constant complex number's real part\r\n",
-     "vemra5: standard input: end of input reached while reading a line\n", 0},
+    {"SecondLineNotANumber", "0.51\nhello\n", Stream::file, Stream::file, Stream::file, prompts,
+     notANumber, 1},
+    // Whatever standard stream is closed, the window's connection is not written to, and the
+    // process ends as it does with all of them open.
+    {"NotANumberOutputClosed", "0.51\nhello\n", Stream::file, Stream::closed, Stream::file, "",
+     notANumber, 1},
+    {"NotANumberErrorClosed", "0.51\nhello\n", Stream::file, Stream::file, Stream::closed, prompts,
+     "", 1},
+    {"NotANumberOutputAndErrorClosed", "0.51\nhello\n", Stream::file, Stream::closed,
+     Stream::closed, "", "", 1},
+    {"EndOfInputAtTheFirstPrompt", "", Stream::file, Stream::file, Stream::file,
+     "Input constant complex number's real part\r\n", endOfInput, 0},
+    // A closed standard input has nothing to read: the end of the input at the first prompt.
+    {"InputClosed", "0.51\n-0.2\n", Stream::closed, Stream::file, Stream::file,
+     "Input constant complex number's real part\r\n", endOfInput, 0},
 };
 
 class Vemra5WindowFailure : public testing::TestWithParam<FailureCase> {};
@@ -104,21 +105,22 @@ TEST_P(Vemra5WindowFailure, EndsWithTheLine) {
   std::optional<ChildExit> end;
   std::string out, err;
   {
-    const PipedStandardInput input(c.input);
     ChildOptions options;
+    options.input = c.input;
+    options.in = c.in;
+    options.out = c.out;
+    options.err = c.err;
     options.environment = {"DISPLAY=" + display.name()};
     ChildProcess child(program, options);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!(end = child.poll()) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    // A deadline for a program that hangs, not a measure of its speed: it ends within a second.
+    end = child.waitFor(std::chrono::seconds(20));
     out = child.standardOutput();
     err = child.standardError();
   }
   ASSERT_TRUE(end.has_value()) << "the program did not end";
   EXPECT_EQ(describe(*end), "exit status 1");
-  EXPECT_EQ(out, c.out);
-  EXPECT_EQ(err, c.err);
+  EXPECT_EQ(out, c.expectedOut);
+  EXPECT_EQ(err, c.expectedErr);
   const TopLevelWindows windows = collectTopLevelWindows(display.connection());
   EXPECT_EQ(windows.created, c.windows);
   EXPECT_EQ(windows.mapped, c.windows);
