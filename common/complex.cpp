@@ -25,7 +25,5 @@ float scaledMagnitude(Complex z) {
   const std::int32_t k = std::max(base2Exponent(z.re), base2Exponent(z.im));
   const float a = scaleByPowerOfTwo(z.re, -k);
   const float b = scaleByPowerOfTwo(z.im, -k);
-  const float aa = a * a;
-  const float bb = b * b;
-  return scaleByPowerOfTwo(std::sqrt(aa + bb), k);
+  return scaleByPowerOfTwo(std::sqrt(sumOfSquares({a, b})), k);
 }

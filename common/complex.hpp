@@ -39,17 +39,20 @@ float scaleByPowerOfTwo(float f, std::int32_t k);
 // squares and keeps the precision of tiny parts.
 float scaledMagnitude(Complex z);
 
+// re*re + im*im, each square rounded before the sum.
+constexpr float sumOfSquares(Complex z) {
+  const float xx = z.re * z.re;
+  const float yy = z.im * z.im;
+  return xx + yy;
+}
+
 // sqrt(x*x + y*y) gives the bits of the scaled modulus wherever the sum of the rounded squares lies
 // from 2^-90 to the largest single: there the larger square is normal and above 2^-92, the scalings
 // are exact, and a square below 2^-126 (a tiny or zero part) is under half an ulp of the sum on
 // either path. Nearly every modulus of a plot lies there; NaN and infinity do not.
-constexpr bool plainModulusIsExact(float sumOfSquares) {
-  return sumOfSquares >= 0x1p-90f && sumOfSquares <= FLT_MAX;
-}
+constexpr bool plainModulusIsExact(float sum) { return sum >= 0x1p-90f && sum <= FLT_MAX; }
 
 inline float magnitude(Complex z) {
-  const float xx = z.re * z.re;
-  const float yy = z.im * z.im;
-  const float sumOfSquares = xx + yy;
-  return plainModulusIsExact(sumOfSquares) ? std::sqrt(sumOfSquares) : scaledMagnitude(z);
+  const float s = sumOfSquares(z);
+  return plainModulusIsExact(s) ? std::sqrt(s) : scaledMagnitude(z);
 }

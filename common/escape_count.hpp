@@ -10,6 +10,14 @@ inline constexpr float escapeRadius = 4.0f;
 // When the count ends the iteration: once it is greater than the limit, or once it is at least it.
 enum class StopRule { greaterThan, atLeast };
 
+template <StopRule stopRule, std::int32_t iterationLimit>
+constexpr bool stopped(std::int32_t n) {
+  return stopRule == StopRule::greaterThan ? n > iterationLimit : n >= iterationLimit;
+}
+
+// 16: the square of 4 is exact.
+inline constexpr float escapeRadiusSquared = escapeRadius * escapeRadius;
+
 // x + iy; adding +0 turns a negative zero into +0 and leaves every other value as it is.
 constexpr Complex startPoint(float x, float y) { return {x + 0.0f, y + 0.0f}; }
 
@@ -19,27 +27,27 @@ constexpr Complex startPoint(float x, float y) { return {x + 0.0f, y + 0.0f}; }
 template <StopRule stopRule, std::int32_t iterationLimit>
 [[gnu::noinline, gnu::cold]] std::int32_t escapeCountScaled(Complex c, Complex z, std::int32_t n) {
   while (!(magnitude(z) >= escapeRadius)) {
-    if (stopRule == StopRule::greaterThan ? n > iterationLimit : n >= iterationLimit) break;
+    if (stopped<stopRule, iterationLimit>(n)) break;
     z = z * z + c;
     ++n;
   }
   return n;
 }
 
-// The same walk, taking the modulus as the plain square root while that is exact and handing the
-// rest of the walk to escapeCountScaled when it is not: out of line, the rare path does not make
-// the compiler keep z in memory at every step.
+// The same walk, testing the sum of squares against 16 while the plain modulus is exact and
+// handing the rest of the walk to escapeCountScaled when it is not: out of line, the rare path does
+// not make the compiler keep z in memory at every step.
 template <StopRule stopRule, std::int32_t iterationLimit>
 std::int32_t escapeCount(Complex c, Complex z, std::int32_t n) {
   while (true) {
-    const float xx = z.re * z.re;
-    const float yy = z.im * z.im;
-    const float sumOfSquares = xx + yy;
-    if (!plainModulusIsExact(sumOfSquares)) [[unlikely]] {
+    const float s = sumOfSquares(z);
+    if (!plainModulusIsExact(s)) [[unlikely]] {
       return escapeCountScaled<stopRule, iterationLimit>(c, z, n);
     }
-    if (std::sqrt(sumOfSquares) >= escapeRadius) return n;  // magnitude(z) here
-    if (stopRule == StopRule::greaterThan ? n > iterationLimit : n >= iterationLimit) return n;
+    // The same decision as sqrt(s) >= 4 there: the rounded root is monotonic, sqrt(16) = 4, and
+    // the root of the single below 16 [0x417FFFFF] rounds to 3.9999998 [0x407FFFFF].
+    if (s >= escapeRadiusSquared) return n;
+    if (stopped<stopRule, iterationLimit>(n)) return n;
     z = z * z + c;
     ++n;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <limits>
 #include <random>
 
@@ -101,6 +103,27 @@ TEST_P(Count, MatchesReference) {
 
 INSTANTIATE_TEST_SUITE_P(EscapeCount, Count, testing::ValuesIn(countCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every sum of squares for which escapeCount takes the fast path, tried one by one (about 1.8e9
+// singles, a few seconds): comparing the sum with 16 decides as comparing its root with 4 does.
+TEST(EscapeCount, SquaredRadiusDecidesAsTheRootDoes) {
+  const std::uint32_t first = bits(0x1p-90f);
+  const std::uint32_t last = bits(FLT_MAX);
+  ASSERT_FALSE(plainModulusIsExact(fromBits(first - 1)));
+  ASSERT_TRUE(plainModulusIsExact(fromBits(first)));
+  ASSERT_TRUE(plainModulusIsExact(fromBits(last)));
+  ASSERT_FALSE(plainModulusIsExact(fromBits(last + 1)));
+  EXPECT_EQ(bits(escapeRadiusSquared), 0x41800000u);
+  std::uint64_t disagreements = 0;
+  std::uint32_t firstDisagreement = 0;
+  for (std::uint32_t pattern = first; pattern <= last; ++pattern) {
+    const float s = fromBits(pattern);
+    if ((std::sqrt(s) >= escapeRadius) != (s >= escapeRadiusSquared)) [[unlikely]] {
+      if (disagreements++ == 0) firstDisagreement = pattern;
+    }
+  }
+  EXPECT_EQ(disagreements, 0u) << "first at [0x" << std::hex << firstDisagreement << "]";
+}
 
 // The walk that takes the plain square root while it is exact counts as the walk with the scaled
 // modulus at every step: over a whole grid, and from random start values and constants, whose
