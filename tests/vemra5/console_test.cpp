@@ -3,13 +3,17 @@
 
 #include "vemra5/console.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <stdexcept>
 #include <string>
@@ -167,6 +171,62 @@ INSTANTIATE_TEST_SUITE_P(Console, ConsoleLine,
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   feedKindName(std::get<1>(info.param));
                          });
+
+struct WaitCase {
+  const char* name;
+  FeedKind kind;
+  bool nonBlocking;  // the descriptor has O_NONBLOCK: reads find nothing rather than wait
+  bool interrupted;  // a signal whose handler does not restart calls comes during the wait
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
+const WaitCase waitCases[] = {
+    {"NonBlockingPipe", FeedKind::pipe, true, false},
+    {"NonBlockingSocket", FeedKind::socket, true, false},
+    {"InterruptedPipe", FeedKind::pipe, false, true},
+    {"InterruptedSocket", FeedKind::socket, false, true},
+    {"InterruptedNonBlockingPipe", FeedKind::pipe, true, true},
+};
+
+void ignoreSignal(int) {}
+
+class ConsoleWait : public testing::TestWithParam<WaitCase> {
+ protected:
+  void SetUp() override {
+    struct sigaction action {};
+    action.sa_handler = ignoreSignal;  // and no SA_RESTART: a waiting call fails with EINTR
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &action, &saved_), 0);
+  }
+  void TearDown() override { sigaction(SIGUSR1, &saved_, nullptr); }
+
+ private:
+  struct sigaction saved_ {};
+};
+
+// Input that comes only while the reader waits for it is a line, not the end of the input.
+TEST_P(ConsoleWait, LineThatComesLaterIsRead) {
+  using namespace std::chrono_literals;
+  const WaitCase& c = GetParam();
+  const pthread_t readingThread = pthread_self();
+  InputFeed feed(c.kind, "0.51\nTHIRD\n", [&c, readingThread] {
+    std::this_thread::sleep_for(100ms);
+    if (c.interrupted) {
+      pthread_kill(readingThread, SIGUSR1);
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  if (c.nonBlocking) {
+    ASSERT_EQ(fcntl(feed.reader, F_SETFL, fcntl(feed.reader, F_GETFL) | O_NONBLOCK), 0);
+  }
+  EXPECT_EQ(vemra5::readLine(feed.reader), U"0.51");
+  ASSERT_EQ(fcntl(feed.reader, F_SETFL, fcntl(feed.reader, F_GETFL) & ~O_NONBLOCK), 0);
+  EXPECT_EQ(feed.rest(), "THIRD\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleWait, testing::ValuesIn(waitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A terminal in raw mode hands over all it holds at once: the lines after the second stay in it.
 TEST(ConsoleTerminal, RawTerminalKeepsTheRest) {

@@ -33,7 +33,7 @@ int fileOf(const std::string& bytes) {
 
 }  // namespace
 
-InputFeed::InputFeed(FeedKind kind, std::string bytes) {
+InputFeed::InputFeed(FeedKind kind, std::string bytes, std::function<void()> beforeWriting) {
   if (kind == FeedKind::file) {
     reader = fileOf(bytes);
     return;
@@ -47,7 +47,8 @@ InputFeed::InputFeed(FeedKind kind, std::string bytes) {
   // A reader that closes early makes the writer fail with EPIPE instead of ending the test.
   signal(SIGPIPE, SIG_IGN);
   // Input longer than the pipe or socket holds is written while it is read.
-  writing = std::thread([fd = ends[1], bytes = std::move(bytes)] {
+  writing = std::thread([fd = ends[1], bytes = std::move(bytes), first = std::move(beforeWriting)] {
+    if (first) first();
     for (std::size_t done = 0; done < bytes.size();) {
       const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
       if (n <= 0) break;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -17,7 +18,8 @@ struct InputFeed {
   int reader = -1;
   std::thread writing;  // pipe and socket: writes the bytes into the other end, then closes it
 
-  InputFeed(FeedKind kind, std::string bytes);
+  // Pipe and socket: the writer runs `beforeWriting` first, so that the reader can be made to wait.
+  InputFeed(FeedKind kind, std::string bytes, std::function<void()> beforeWriting = {});
   ~InputFeed();
   InputFeed(const InputFeed&) = delete;
   InputFeed& operator=(const InputFeed&) = delete;
