@@ -2,7 +2,6 @@
 // vemra5's console: two prompts on standard output and two lines read from standard input, the
 // bytes of both taken in the encoding of the locale (LC_CTYPE).
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,11 @@ void writeConsoleLine(std::string_view text);
 // byte sequence the locale cannot decode.
 std::u32string readConsoleLine();
 
-// The next line of input in the current LC_CTYPE locale, as readConsoleLine reads it: it ends at
-// the first LF, one CR before which goes with it; a last line without LF is read whole.
-std::u32string readLine(std::FILE* input);
+// The next line of the descriptor in the current LC_CTYPE locale, as readConsoleLine reads it: it
+// ends at the first LF, one CR before which goes with it; a last line without LF is read whole.
+// Takes no byte after the LF from the descriptor, whatever it is: a file's offset is left just
+// after it, and a pipe, socket or terminal keeps the rest for the next reader.
+std::u32string readLine(int input);
 
 // Each prompt followed by the reading of its line; nothing is converted.
 ConsoleLines consoleDialogue();

@@ -5,6 +5,7 @@
 #include "vemra5/read_single.hpp"
 
 #include <bit>
+#include <cfenv>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -143,6 +144,24 @@ std::int64_t exponentValue(std::u32string_view digits, bool negative) {
   return negative ? -value : value;
 }
 
+// Round to nearest for one library conversion, and the caller's mode back on leaving. libstdc++'s
+// from_chars takes a fast path through the processor's arithmetic when the digits and the power of
+// ten are both exact singles ("0.51" is 51 / 100), so under FE_UPWARD it would give 0x3F028F5D.
+// That arithmetic lies inside the library: the calls to it and to fesetround are opaque and keep
+// their order, and this file does no floating-point arithmetic of its own that the compiler could
+// fold or move across the change of mode.
+struct NearestRounding {
+  int callersMode = std::fegetround();
+  NearestRounding() {
+    if (callersMode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
+  }
+  ~NearestRounding() {
+    if (callersMode != FE_TONEAREST) std::fesetround(callersMode);
+  }
+  NearestRounding(const NearestRounding&) = delete;
+  NearestRounding& operator=(const NearestRounding&) = delete;
+};
+
 // The decimal's exact value rounded once to single. The value is 0.S x 10^d, S its significant
 // digits (from the first non-zero one), so it lies in [10^(d-1), 10^d). Outside -128 <= d <= 131
 // the result is known without arithmetic: 10^131 is far above FLT_MAX (3.4028235e38) and 10^-128
@@ -179,7 +198,11 @@ float decimalToSingle(const ValueToken& token) {
   // unset when the value is beyond the single range. Since the value lies in [10^(d-1), 10^d), that
   // is an overflow for d >= 1 (value >= 1) and an underflow to +0 otherwise.
   float result = 0.0f;
-  const std::errc error = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result).ec;
+  std::errc error{};
+  {
+    const NearestRounding nearest;
+    error = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result).ec;
+  }
   if (error == std::errc::result_out_of_range) return d > 0 ? infinity : 0.0f;
   return result;
 }
