@@ -197,6 +197,11 @@ ChildProcess::ChildProcess(const std::string& program, const ChildOptions& optio
         case Stream::asOutput:
           if (number != 2) throw std::invalid_argument("only standard error can be its output");
           break;
+        case Stream::given:
+          if (number != 0) throw std::invalid_argument("only standard input can be given");
+          source = fcntl(options.inputFd, F_DUPFD_CLOEXEC, 0);
+          if (source < 0) throw systemError("the given standard input");
+          break;
         case Stream::inherit:
         case Stream::closed:
           break;

@@ -27,6 +27,7 @@ enum class Stream {
   readerGone,  // an output: a pipe whose reading end is closed before the child starts
   asOutput,    // standard error: the very descriptor of standard output, so writes keep their order
   inherit,     // this process's own
+  given,       // standard input: ChildOptions::inputFd, which this process keeps and shares
   closed,      // no descriptor at all under its number
 };
 
@@ -35,6 +36,7 @@ struct ChildOptions {
   std::string argv0;                     // empty: the program as given
   std::vector<std::string> environment;  // "NAME=value" entries, under the rule above
   std::string input;                     // standard input's text when it is Stream::file
+  int inputFd = -1;                      // standard input when it is Stream::given
   Stream in = Stream::file;
   Stream out = Stream::file;
   Stream err = Stream::file;
