@@ -4,21 +4,42 @@
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_build=$bench_root/build-bench
+bench_clang_build=$bench_root/build-bench-clang
 
-# Installs what the benchmarks need and configures and builds the bench preset (no tests).
-bench_prepare() {
-  "$bench_root/scripts/install-packages" build-essential cmake libbenchmark-dev freeglut3-dev \
-    libgl-dev libgl1-mesa-dri libx11-dev xvfb xdotool
-  local log
+# What the script is doing, on standard error, so that the figures on standard output stay apart.
+bench_say() { echo "$(basename "$0"): $*" >&2; }
+
+# The load averages over 1, 5 and 15 minutes: the figures of a busy machine are noisier.
+bench_load() { cut -d' ' -f1-3 /proc/loadavg; }
+
+# Configures and builds the bench preset (no tests) into DIRECTORY, with the extra cmake arguments.
+bench_build_preset() {
+  local directory=$1 log
+  shift
   log=$(mktemp)
-  if ! (cd "$bench_root" && cmake --preset bench -DVEMRA_BUILD_TESTS=OFF &&
-    cmake --build "$bench_build" -j"$(nproc)") >"$log" 2>&1; then
+  if ! (cd "$bench_root" && cmake --preset bench -B "$directory" "$@" &&
+    cmake --build "$directory" -j"$(nproc)") >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
-    echo "bench: the bench preset did not build" >&2
+    echo "bench: the bench preset did not build into $directory" >&2
     exit 1
   fi
   rm -f "$log"
+}
+
+# Installs what the benchmarks need and builds the bench preset with the default compiler (g++).
+bench_prepare() {
+  "$bench_root/scripts/install-packages" build-essential cmake libbenchmark-dev freeglut3-dev \
+    libgl-dev libgl1-mesa-dri libx11-dev xvfb xdotool
+  bench_say "building the bench preset into ${bench_build#"$bench_root"/}/"
+  bench_build_preset "$bench_build"
+}
+
+# The same preset built with clang++ into build-bench-clang/, for the benchmarks through a no-op GL.
+bench_prepare_clang() {
+  "$bench_root/scripts/install-packages" clang
+  bench_say "building the bench preset with clang++ into ${bench_clang_build#"$bench_root"/}/"
+  bench_build_preset "$bench_clang_build" -DCMAKE_CXX_COMPILER=clang++
 }
 
 # Starts Xvfb on a display it picks itself and points DISPLAY at it; stopped when the script ends.
@@ -97,3 +118,15 @@ bench_quantile() {
 }
 
 bench_median() { bench_quantile 0.5; }
+
+# bench_judge WHAT VALUE TARGET [UNIT]: prints "WHAT: VALUE (target <= TARGET), met" or "missed",
+# and fails when VALUE is missing or above TARGET.
+bench_judge() {
+  local what=$1 value=$2 target=$3 unit=${4:-}
+  if awk -v v="$value" -v t="$target" 'BEGIN { exit !(v != "" && v + 0 <= t + 0) }'; then
+    echo "$what: $value$unit (target <= $target$unit), met"
+  else
+    echo "$what: ${value:-missing}$unit (target <= $target$unit), missed"
+    return 1
+  fi
+}
