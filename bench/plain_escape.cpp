@@ -10,7 +10,7 @@ std::int32_t plainPointCount(float x, float y) {
   std::int32_t n = 0;
   while (!(std::sqrt(z.re * z.re + z.im * z.im) >= escapeRadius)) {
     if (n > vemra3::iterationLimit) break;
-    z = z * z + juliaConstant;
+    z = z * z + vemra3::juliaConstant;
     ++n;
   }
   return n;

@@ -52,7 +52,3 @@ std::int32_t escapeCount(Complex c, Complex z, std::int32_t n) {
     ++n;
   }
 }
-
-// The constant of the programs that do not ask for one: 0.51 - 0.2i [0x3F028F5C, 0xBE4CCCCD],
-// the imaginary part the exact negation of the single 0.2.
-inline constexpr Complex juliaConstant{0.51f, -0.2f};

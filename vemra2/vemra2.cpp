@@ -1,17 +1,14 @@
 #include "vemra2/vemra2.hpp"
 
 #include "common/point_display.hpp"
-#include "common/six_color_palette.hpp"
 
 namespace vemra2 {
-
-SampleRange axis() { return sampleRange(0.01f, 0.02f, 1.0f); }
 
 std::int32_t pointCount(float x, float y) {
   return escapeCount<stopRule, iterationLimit>(juliaConstant, startPoint(x, y), 0);
 }
 
-Color3 pointColor(float x, float y) { return sixColor::colorD(pointCount(x, y)); }
+Color3 pointColor(float x, float y) { return colorD(pointCount(x, y)); }
 
 void display() {
   static PointList points;

@@ -1,8 +1,6 @@
 #include "vemra3/vemra3.hpp"
 
-#include "common/full_square_axis.hpp"
 #include "common/point_display.hpp"
-#include "common/six_color_palette.hpp"
 
 namespace vemra3 {
 
@@ -10,11 +8,11 @@ std::int32_t pointCount(float x, float y) {
   return escapeCount<stopRule, iterationLimit>(juliaConstant, startPoint(x, y), 0);
 }
 
-Color3 pointColor(float x, float y) { return sixColor::colorD(pointCount(x, y)); }
+Color3 pointColor(float x, float y) { return colorD(pointCount(x, y)); }
 
 void display() {
   static PointList points;
-  displayPoints(points, fullSquareAxis, fullSquareAxis, pointColor);
+  displayPoints(points, axis, axis, pointColor);
 }
 
 }  // namespace vemra3

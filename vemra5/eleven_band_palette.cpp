@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "vemra5/vemra5.hpp"
-
 namespace elevenBand {
 
 namespace {
@@ -31,15 +29,14 @@ constexpr std::array<Band, 11> bands{{
     {39, {0.8f, 1.0f, 0.0f}},  // yellow-green: three residues, and red 0.8
 }};
 
-static_assert(bands.back().upperBound == vemra5::iterationLimit - 1,
-              "the last band must take the last residue");
+static_assert(bands.back().upperBound == period - 1, "the last band must take the last residue");
 
 }  // namespace
 
 Color3 colorD(std::int32_t count) {
-  // The residue takes the sign of the divisor, so it lies in 0..limit-1 for any count.
-  std::int32_t residue = count % vemra5::iterationLimit;
-  if (residue < 0) residue += vemra5::iterationLimit;
+  // The residue takes the sign of the divisor, so it lies in 0..period-1 for any count.
+  std::int32_t residue = count % period;
+  if (residue < 0) residue += period;
   return std::ranges::find_if(bands,
                               [residue](const Band& band) { return residue <= band.upperBound; })
       ->color;

@@ -58,7 +58,7 @@ std::size_t skipDigits(std::u32string_view text, std::size_t at, int base) {
   return at;
 }
 
-enum class ValueKind { decimal, hexadecimal, octal, notANumber, infinity };
+enum class ValueKind { decimal, hexadecimal, octal, notANumber, infinite };
 
 // Where the pieces of one value stand in the line. Decimal: `digits` before the '.', `fraction`
 // after it, `exponent` the exponent's digits without their sign. Hexadecimal and octal: `digits`
@@ -125,7 +125,7 @@ std::optional<ValueToken> scanValue(std::u32string_view text, std::size_t at) {
       return token;
     }
     if (word == U"Infinity") {
-      token.kind = ValueKind::infinity;
+      token.kind = ValueKind::infinite;
       return token;
     }
   }
@@ -256,7 +256,7 @@ float valueOf(const ValueToken& token) {
       return integerToSingle(token.digits, 8);
     case ValueKind::notANumber:
       return std::numeric_limits<float>::quiet_NaN();
-    case ValueKind::infinity:
+    case ValueKind::infinite:
       return infinity;
   }
   return std::numeric_limits<float>::quiet_NaN();  // not reached: every kind is handled above

@@ -3,9 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "common/full_square_axis.hpp"
 #include "common/point_display.hpp"
-#include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/read_single.hpp"
 
 namespace vemra5 {
@@ -43,13 +41,11 @@ std::int32_t pointCount(Complex c, float x, float y) {
 
 // Every start value of the axes lies inside the radius, so the first point's iteration needs the
 // constant at its first step: asking for it here converts the lines at that same moment.
-Color3 pointColor(float x, float y) {
-  return elevenBand::colorD(pointCount(juliaConstant(), x, y));
-}
+Color3 pointColor(float x, float y) { return colorD(pointCount(juliaConstant(), x, y)); }
 
 void display() {
   static PointList points;
-  displayPoints(points, fullSquareAxis, fullSquareAxis, pointColor);
+  displayPoints(points, sampleRangeX, sampleRangeY, pointColor);
 }
 
 }  // namespace vemra5

@@ -1,6 +1,6 @@
 #pragma once
-// The console-constant plot: the constant typed on the console, 1001 x 1001 samples over
-// (-1, 1) x (-1, 1), eleven bands.
+// vemra5's row of the table: "Julia", c typed on the console, 1001 x 1001 samples over (-1, 1) x
+// (-1, 1), the count stopping once it is at least 40, eleven bands of count mod 40.
 
 #include <cstdint>
 #include <optional>
@@ -8,14 +8,22 @@
 #include "common/colored_point.hpp"
 #include "common/complex.hpp"
 #include "common/escape_count.hpp"
+#include "common/full_square_axis.hpp"
 #include "vemra5/console.hpp"
+#include "vemra5/eleven_band_palette.hpp"
 
 namespace vemra5 {
 
 inline constexpr char windowTitle[] = "Julia";
-// Also the divisor of the eleven-band palette.
+// c is juliaConstant() below, converted from the two console lines in the first paint.
+// The outer axis (x) and the inner one (y): each the 1001 values of fullSquareAxis.
+inline constexpr auto sampleRangeX = fullSquareAxis;
+inline constexpr auto sampleRangeY = fullSquareAxis;
 inline constexpr std::int32_t iterationLimit = 40;
 inline constexpr StopRule stopRule = StopRule::atLeast;
+using elevenBand::colorD;
+// A point still inside the radius at the limit has residue 0 and is black, as count 0 is.
+static_assert(elevenBand::period == iterationLimit, "the palette's period is the limit");
 
 // The two typed lines until the constant is first needed, then the constant they gave.
 struct LazyConstant {

@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string program = std::string(VEMRA_PROGRAM_DIRECTORY) + "/vemra2";
+const std::string program = VEMRA2_PROGRAM;
 
 // Every sample lies about 0.01 from the next, four pixels at 800 x 800 and two at 400 x 400, so
 // each visible point has a pixel of its own whichever side of an edge it lands on.

@@ -34,10 +34,11 @@ BlackPixels blackPixels(const Picture& picture, const PossibleColours& possible)
 
 // The window's picture judged against the points, the tolerance's share reported; then a resize
 // away and back, and an uncovering, each of which must paint the very same picture again.
-BlackPixels expectWindowMatchesPoints(const std::string& name, Color3 (*pointColor)(float, float)) {
+BlackPixels expectWindowMatchesPoints(const std::string& name, const std::string& program,
+                                      Color3 (*pointColor)(float, float)) {
   const PossibleColours possible = possibleColours(
       plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 800, 800, edgeTolerance);
-  ProgramWindow run(std::string(VEMRA_PROGRAM_DIRECTORY) + "/" + name, {.title = "Hello World"});
+  ProgramWindow run(program, {.title = "Hello World"});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
   if (verdict.wrongPixels != 0) {
@@ -64,13 +65,13 @@ BlackPixels expectWindowMatchesPoints(const std::string& name, Color3 (*pointCol
 }
 
 TEST(FullSquareWindow, Vemra3MatchesItsPointsAndHasNoBlackPixel) {
-  const BlackPixels black = expectWindowMatchesPoints("vemra3", vemra3::pointColor);
+  const BlackPixels black = expectWindowMatchesPoints("vemra3", VEMRA3_PROGRAM, vemra3::pointColor);
   EXPECT_EQ(black.observed, 0u);
 }
 
 // The twenty-colour palette's black is count 20's: those pixels, and only those, are black.
 TEST(FullSquareWindow, Vemra4MatchesItsPointsAndIsBlackWhereCount20Ends) {
-  const BlackPixels black = expectWindowMatchesPoints("vemra4", vemra4::pointColor);
+  const BlackPixels black = expectWindowMatchesPoints("vemra4", VEMRA4_PROGRAM, vemra4::pointColor);
   EXPECT_GT(black.certain, 0u);
   EXPECT_GE(black.observed, black.certain);
   EXPECT_LE(black.observed, black.possible);

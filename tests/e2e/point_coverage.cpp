@@ -28,12 +28,12 @@ Span pixelSpan(float coordinate, int size, double tolerance) {
           static_cast<long>(std::floor(window + tolerance))};
 }
 
-int component8(float c) { return static_cast<int>(std::lround(c * 255.0)); }
+int component8(float c) { return static_cast<int>(std::lround(static_cast<double>(c) * 255.0)); }
 
 }  // namespace
 
 PossibleColours possibleColours(const std::vector<PlotPoint>& points, int width, int height,
-                                double edgeTolerance) {
+                                double tolerance) {
   PossibleColours result;
   result.width = width;
   result.height = height;
@@ -47,8 +47,8 @@ PossibleColours possibleColours(const std::vector<PlotPoint>& points, int width,
   };
   for (const PlotPoint& point : points) {
     const std::size_t colour = colourIndex(result.colours, point.colour);
-    const Span columns = pixelSpan(point.x, width, edgeTolerance);
-    const Span rows = pixelSpan(point.y, height, edgeTolerance);
+    const Span columns = pixelSpan(point.x, width, tolerance);
+    const Span rows = pixelSpan(point.y, height, tolerance);
     const Span exactColumn = pixelSpan(point.x, width, 0.0);
     const Span exactRow = pixelSpan(point.y, height, 0.0);
     if (exactColumn.first >= 0 && exactColumn.first < width && exactRow.first >= 0 &&

@@ -53,7 +53,7 @@ std::vector<PlotPoint> plotPoints(const OuterAxis& outer, const InnerAxis& inner
 }
 
 PossibleColours possibleColours(const std::vector<PlotPoint>& points, int width, int height,
-                                double edgeTolerance);
+                                double tolerance);
 
 // The index of the colour whose 8-bit components, each round(c * 255), are all within 1 of the
 // observed ones; -1 for none. The colours must lie more than 2 apart in some component.

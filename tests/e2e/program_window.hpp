@@ -1,7 +1,7 @@
 #pragma once
 // One plot program on a virtual display of its own, its window read as a person would see it.
 //
-//   ProgramWindow run(programDirectory + "/vemra2", {.title = "Hello World"});
+//   ProgramWindow run(VEMRA2_PROGRAM, {.title = "Hello World"});
 //   const Picture first = run.picture(800, 800);   // after a paint made on request
 //   const Picture small = run.resize(400, 400);    // the paint the resize itself caused
 //

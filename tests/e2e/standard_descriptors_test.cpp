@@ -16,13 +16,14 @@ namespace {
 
 struct ProgramCase {
   const char* name;
+  const char* path;
   const char* title;
 };
 
 const ProgramCase programCases[] = {
-    {"vemra2", "Hello World"},
-    {"vemra3", "Hello World"},
-    {"vemra4", "Hello World"},
+    {"vemra2", VEMRA2_PROGRAM, "Hello World"},
+    {"vemra3", VEMRA3_PROGRAM, "Hello World"},
+    {"vemra4", VEMRA4_PROGRAM, "Hello World"},
 };
 
 // The access mode of an open descriptor of the process, from its "flags:" line (octal).
@@ -43,7 +44,7 @@ class ClosedStandardStreams : public testing::TestWithParam<ProgramCase> {};
 TEST_P(ClosedStandardStreams, AreDevNullOnceTheWindowIsPainted) {
   const ProgramCase& c = GetParam();
   ProgramWindow run(
-      std::string(VEMRA_PROGRAM_DIRECTORY) + "/" + c.name,
+      c.path,
       {.title = c.title, .in = Stream::closed, .out = Stream::closed, .err = Stream::closed});
   run.picture(800, 800);
   const pid_t pid = run.program().pid();

@@ -19,7 +19,6 @@
 namespace {
 
 const std::string snapshot = WINDOW_SNAPSHOT;
-const std::string programDirectory = VEMRA_PROGRAM_DIRECTORY;
 
 struct SnapshotRun {
   std::optional<ChildExit> end;
@@ -58,7 +57,7 @@ struct EndCase {
   int status;
 };
 
-const std::string vemra5 = programDirectory + "/vemra5";
+const std::string vemra5 = VEMRA5_PROGRAM;
 const std::string shell = "/bin/sh";
 
 const EndCase endCases[] = {
@@ -115,7 +114,7 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
 
 TEST(WindowSnapshot, SavesThePaintedWindowAsAnEightHundredSquarePng) {
   const std::string png = freshPng("vemra2");
-  const std::string vemra2 = programDirectory + "/vemra2";
+  const std::string vemra2 = VEMRA2_PROGRAM;
   const SnapshotRun run = runSnapshot(png, "", {vemra2});
   ASSERT_TRUE(run.end.has_value()) << "window_snapshot did not end";
   EXPECT_EQ(describe(*run.end), "exit status 0") << run.err;

@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -370,8 +369,4 @@ bool procCanBeHidden() {
 std::string describe(const ChildExit& exit) {
   return exit.signal != 0 ? "signal " + std::to_string(exit.signal)
                           : "exit status " + std::to_string(exit.exitStatus);
-}
-
-std::string binaryDirectory() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
 }

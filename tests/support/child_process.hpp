@@ -104,6 +104,3 @@ bool procCanBeHidden();
 
 // "exit status 1", "signal 11": for failure messages.
 std::string describe(const ChildExit& exit);
-
-// The directory holding the test executables and the recorded programs (build/tests).
-std::string binaryDirectory();

@@ -9,8 +9,13 @@
 
 #include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
+#include "vemra2/vemra2.hpp"
+#include "vemra3/vemra3.hpp"
 
 namespace {
+
+// The constant of the reference values: vemra3's, and vemra2's too.
+using vemra3::juliaConstant;
 
 // The z of the counts 0 to 6 from the start value 0, with their moduli.
 struct Step {
@@ -35,8 +40,10 @@ TEST(EscapeCount, OrbitOfZeroStepByStep) {
 }
 
 TEST(EscapeCount, ConstantBits) {
-  EXPECT_EQ(bits(juliaConstant.re), 0x3F028F5Cu);
-  EXPECT_EQ(bits(juliaConstant.im), 0xBE4CCCCDu);
+  for (const Complex c : {vemra2::juliaConstant, vemra3::juliaConstant}) {
+    EXPECT_EQ(bits(c.re), 0x3F028F5Cu);
+    EXPECT_EQ(bits(c.im), 0xBE4CCCCDu);
+  }
   EXPECT_EQ(bits(escapeRadius), 0x40800000u);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -15,7 +16,12 @@
 namespace {
 
 std::string recorded(const std::string& name) {
-  return binaryDirectory() + "/" + name + "_recorded";
+  const std::map<std::string, std::string> programs{
+      {"vemra2", VEMRA2_RECORDED_PROGRAM},
+      {"vemra3", VEMRA3_RECORDED_PROGRAM},
+      {"vemra4", VEMRA4_RECORDED_PROGRAM},
+      {"failing_plot", FAILING_PLOT_RECORDED_PROGRAM}};
+  return programs.at(name);
 }
 
 ProcessResult runRecorded(const std::string& name, std::string argv0,
@@ -210,9 +216,9 @@ TEST(Startup, RealProgramsImportOnlyTheirGlutAndGlCalls) {
                                        "glutGetWindow", "glutDisplayFunc",  "glutMainLoop",
                                        "glClear",       "glBegin",          "glEnd",
                                        "glColor3f",     "glVertex3f",       "glFlush"};
-  for (const char* program : {"vemra2", "vemra3", "vemra4"}) {
+  for (const char* program : {VEMRA2_PROGRAM, VEMRA3_PROGRAM, VEMRA4_PROGRAM}) {
     ChildOptions options;
-    options.arguments = {"-D", "--undefined-only", std::string(VEMRA_PROGRAM_DIR) + "/" + program};
+    options.arguments = {"-D", "--undefined-only", program};
     const ProcessResult result = runProcess("/usr/bin/nm", options);
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     std::set<std::string> imported;

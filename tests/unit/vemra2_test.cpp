@@ -85,7 +85,7 @@ TEST(Vemra2, FirstRowAndFirstColumn) {
   // y = 0.01, x rising: 26 sixes, 26 fives, 26 fours, 22 threes.
   std::vector<std::int32_t> expectedColumn, column;
   for (const auto& [count, times] : {std::pair{6, 26}, {5, 26}, {4, 26}, {3, 22}}) {
-    expectedColumn.insert(expectedColumn.end(), times, count);
+    expectedColumn.insert(expectedColumn.end(), static_cast<std::size_t>(times), count);
   }
   for (std::size_t i = 0; i < 100; ++i) column.push_back(counts()[i * 100]);
   EXPECT_EQ(column, expectedColumn);

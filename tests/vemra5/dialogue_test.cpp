@@ -33,7 +33,7 @@ const std::string endOfInput =
 const std::string invalidInput = "vemra5_recorded: standard input: invalid byte sequence\n";
 const std::string notANumber = "vemra5_recorded: the text could not be read as a number\n";
 
-std::string program() { return binaryDirectory() + "/vemra5_recorded"; }
+std::string program() { return VEMRA5_RECORDED_PROGRAM; }
 
 ChildOptions optionsFor(std::string input, std::string locale, int paints, bool trace) {
   ChildOptions options;

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 const std::string realPrompt = "Input constant complex number's real part\r\n";
 const std::string imagePrompt = "Input constant complex number's image part\r\n";
 
-std::string program() { return binaryDirectory() + "/vemra5_recorded"; }
+std::string program() { return VEMRA5_RECORDED_PROGRAM; }
 
 // The recorded vemra5, tracing its calls and making no paint, as a child on `streams`.
 std::unique_ptr<ChildProcess> startRecorded(Stream streams) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string program = std::string(VEMRA_PROGRAM_DIRECTORY) + "/vemra5";
+const std::string program = VEMRA5_PROGRAM;
 const std::string prompts =
     "Input constant complex number's real part\r\n"
     "Input constant complex number's image part\r\n";
