@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "vemra5/iteration_limit.hpp"
+
 namespace elevenBand {
 
 namespace {
@@ -29,14 +31,16 @@ constexpr std::array<Band, 11> bands{{
     {39, {0.8f, 1.0f, 0.0f}},  // yellow-green: three residues, and red 0.8
 }};
 
-static_assert(bands.back().upperBound == period - 1, "the last band must take the last residue");
+// The divisor is the iteration limit itself, not a constant of the palette's own.
+constexpr std::int32_t divisor = vemra5::iterationLimit;
+static_assert(bands.back().upperBound == divisor - 1, "the last band must take the last residue");
 
 }  // namespace
 
 Color3 colorD(std::int32_t count) {
-  // The residue takes the sign of the divisor, so it lies in 0..period-1 for any count.
-  std::int32_t residue = count % period;
-  if (residue < 0) residue += period;
+  // The residue takes the sign of the divisor, so it lies in 0..divisor-1 for any count.
+  std::int32_t residue = count % divisor;
+  if (residue < 0) residue += divisor;
   return std::ranges::find_if(bands,
                               [residue](const Band& band) { return residue <= band.upperBound; })
       ->color;

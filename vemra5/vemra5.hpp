@@ -11,6 +11,7 @@
 #include "common/full_square_axis.hpp"
 #include "vemra5/console.hpp"
 #include "vemra5/eleven_band_palette.hpp"
+#include "vemra5/iteration_limit.hpp"
 
 namespace vemra5 {
 
@@ -19,11 +20,9 @@ inline constexpr char windowTitle[] = "Julia";
 // The outer axis (x) and the inner one (y): each the 1001 values of fullSquareAxis.
 inline constexpr auto sampleRangeX = fullSquareAxis;
 inline constexpr auto sampleRangeY = fullSquareAxis;
-inline constexpr std::int32_t iterationLimit = 40;
+// iterationLimit, 40, stands in its own header: it is also the divisor of the palette.
 inline constexpr StopRule stopRule = StopRule::atLeast;
 using elevenBand::colorD;
-// A point still inside the radius at the limit has residue 0 and is black, as count 0 is.
-static_assert(elevenBand::period == iterationLimit, "the palette's period is the limit");
 
 // The two typed lines until the constant is first needed, then the constant they gave.
 struct LazyConstant {
