@@ -94,11 +94,20 @@ bench_paints() {
     exit 1
   fi
   if ((repaints > 0)); then
-    window=$(timeout 30 xdotool search --sync --name '^Hello World$' | head -n 1)
+    window=$(timeout 30 xdotool search --sync --name '^Hello World$' | head -n 1) || true
+    if [[ -z $window ]]; then
+      kill "$pid" 2>/dev/null || true
+      echo "bench: no window of $* to resize" >&2
+      exit 1
+    fi
     for ((repaint = 0; repaint < repaints; ++repaint)); do
       painted=$(wc -l <"$file")
       size=$((repaint % 2 == 0 ? 700 : 800))
-      xdotool windowsize "$window" "$size" "$size"
+      if ! xdotool windowsize "$window" "$size" "$size"; then
+        kill "$pid" 2>/dev/null || true
+        echo "bench: $* could not be resized" >&2
+        exit 1
+      fi
       if ! bench_wait_lines "$file" $((painted + 1)); then
         kill "$pid" 2>/dev/null || true
         echo "bench: $* did not repaint" >&2
@@ -108,6 +117,15 @@ bench_paints() {
   fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  # The server drops a window a moment after its program has gone; the next run's search by title
+  # must not find this one.
+  local tries
+  for ((tries = 0; tries < 250; ++tries)); do
+    xdotool search --name '^Hello World$' >/dev/null 2>&1 || return 0
+    sleep 0.02
+  done
+  echo "bench: the window of $* stayed after its program ended" >&2
+  exit 1
 }
 
 # The Q quantile (0.5: the median) of the numbers on standard input, one a line, interpolated
