@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string snapshot = WINDOW_SNAPSHOT;
+const std::string snapshot = WINDOW_SNAPSHOT_PROGRAM;
 
 struct SnapshotRun {
   std::optional<ChildExit> end;

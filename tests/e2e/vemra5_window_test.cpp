@@ -15,7 +15,7 @@
 #include "tests/e2e/virtual_display.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/child_process.hpp"
-#include "tests/vemra5/window_events.hpp"
+#include "tests/e2e/window_events.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
 
