@@ -15,7 +15,7 @@ std::size_t callsBeforeColor = 0;
 
 Color3 countingColor(float x, float y) {
   ++colorsComputed;
-  // The point's glBegin is the last call before its colour is computed.
+  // The point's glBegin is the last call before its color is computed.
   EXPECT_EQ(recorder::calls().back().call, GlCall::glBegin);
   callsBeforeColor = recorder::calls().size();
   return {x, y, 0.5f};
@@ -84,7 +84,7 @@ TEST_F(Display, EmptyAxisPaintsClearAndFlushOnly) {
 
 TEST_F(Display, FailingColorClosesItsPrimitiveAndIssuesNoFlush) {
   PointList list;
-  const auto failing = [](float, float) -> Color3 { throw std::runtime_error("no colour"); };
+  const auto failing = [](float, float) -> Color3 { throw std::runtime_error("no color"); };
   EXPECT_THROW(displayPoints(list, recordedAxis, recordedAxis, failing), std::runtime_error);
   const auto& calls = recorder::calls();
   ASSERT_EQ(calls.size(), 3u);

@@ -134,7 +134,7 @@ const FatalCase fatalCases[] = {
 
 class Fatal : public testing::TestWithParam<FatalCase> {};
 
-// The failure in the first point's colour: glClear, glBegin, glEnd, then the line, in that order
+// The failure in the first point's color: glClear, glBegin, glEnd, then the line, in that order
 // on one pipe (standard output flushed before standard error is written), and status 1.
 TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
   const FatalCase& c = GetParam();
@@ -151,7 +151,7 @@ TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
   EXPECT_EQ(lines[6], "glClear 0x4000");
   EXPECT_EQ(lines[7], "glBegin 0");
   EXPECT_EQ(lines[8], "glEnd");
-  EXPECT_EQ(lines[9], c.programName + ": the colour could not be computed");
+  EXPECT_EQ(lines[9], c.programName + ": the color could not be computed");
   EXPECT_EQ(result.out.back(), '\n');
   EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }
@@ -169,7 +169,7 @@ TEST(Startup, FatalLineSurvivesAClosedStandardOutput) {
   const ProcessResult result = runProcess(recorded("failing_plot"), options);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "failing: the colour could not be computed\n");
+  EXPECT_EQ(result.err, "failing: the color could not be computed\n");
 }
 
 // The command line is kept as a copy: glutInit may rewrite the vector main received, and the

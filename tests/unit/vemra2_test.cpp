@@ -92,7 +92,7 @@ TEST(Vemra2, FirstRowAndFirstColumn) {
 }
 
 // What one paint sends, read back from the recording: 40,002 calls, the same on every paint, and
-// the colour totals over all points and over the 9,801 inside the view.
+// the color totals over all points and over the 9,801 inside the view.
 TEST(Vemra2, PaintsThroughTheRecorder) {
   recorder::clearCalls();
   vemra2::display();

@@ -25,7 +25,7 @@ const std::string startup =
     "glutGetWindow\n"
     "glutDisplayFunc\n"
     "glutMainLoop\n";
-// The first point's primitive, closed when its colour fails; no glFlush follows.
+// The first point's primitive, closed when its color fails; no glFlush follows.
 const std::string failedPaint = "glClear 0x4000\nglBegin 0\nglEnd\n";
 
 const std::string endOfInput =

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Palette, ElevenBand, testing::ValuesIn(bandCases), coun
 // nine times 4, then 3 residues.
 TEST(ElevenBandPalette, BandSizesAndComponentValues) {
   std::vector<int> sizes;
-  std::uint32_t previous[3] = {1, 1, 1};  // no colour's bits
+  std::uint32_t previous[3] = {1, 1, 1};  // no color's bits
   for (std::int32_t count = 0; count < 40; ++count) {
     const Color3 color = elevenBand::colorD(count);
     const std::uint32_t current[3] = {bits(color.r), bits(color.g), bits(color.b)};

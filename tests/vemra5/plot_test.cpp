@@ -1,4 +1,4 @@
-// vemra5's plot computed in this process: counts and colours over the 1001 x 1001 square.
+// vemra5's plot computed in this process: counts and colors over the 1001 x 1001 square.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ const std::vector<float>& axis() {
 
 const Complex typedDefault{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
 
-// Number of points of each colour over the whole plot of c.
+// Number of points of each color over the whole plot of c.
 std::map<ColorBits, int> colorTotals(Complex c) {
   std::map<ColorBits, int> totals;
   for (const float x : axis()) {
@@ -111,7 +111,7 @@ struct UniformCase {
   ColorBits color;
 };
 
-// Constants typed as lines whose plot has a single colour.
+// Constants typed as lines whose plot has a single color.
 const UniformCase uniformCases[] = {
     {"NaNRealPart", U"NaN", U"0", black},
     {"NaNImagePart", U"0.51", U"-NaN", black},
