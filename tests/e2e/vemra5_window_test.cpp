@@ -15,6 +15,7 @@
 #include "tests/e2e/virtual_display.hpp"
 #include "tests/e2e/window_events.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
@@ -38,6 +39,8 @@ struct PaintCase {
   Stream out;
 };
 
+void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
+
 // A closed standard output is the program's business alone: the window is the same.
 const PaintCase paintCases[] = {
     {"OutputToAFile", Stream::file},
@@ -60,8 +63,7 @@ TEST_P(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
   EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5Window, testing::ValuesIn(paintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5Window, testing::ValuesIn(paintCases), caseName);
 
 const std::string notANumber = "vemra5: the text could not be read as a number\n";
 const std::string endOfInput =
@@ -75,6 +77,8 @@ struct FailureCase {
   std::string expectedErr;
   int windows;  // top-level windows created and mapped before the end
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 const FailureCase failureCases[] = {
     // The window opens; the first paint converts the lines and ends the process.
@@ -126,6 +130,6 @@ TEST_P(Vemra5WindowFailure, EndsWithTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5WindowFailure, testing::ValuesIn(failureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 }  // namespace

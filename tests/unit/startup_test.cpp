@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "common/command_line.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/sanitizer.hpp"
 
@@ -57,6 +58,8 @@ struct StartupCase {
   bool withoutProc = false;  // the program sees an empty /proc
 };
 
+void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
+
 const StartupCase startupCases[] = {
     {"WindowsPathWithExtension", "C:\\tools\\vemra4.exe", {}, "glutInit 1 [vemra4.exe] null"},
     {"MixedSeparators", "..\\bin/vemra4", {"a", "b"}, "glutInit 3 [vemra4] [a] [b] null"},
@@ -98,8 +101,7 @@ TEST_P(Startup, CallsInOrder) {
   EXPECT_EQ(result.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, Startup, testing::ValuesIn(startupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Startup, Startup, testing::ValuesIn(startupCases), caseName);
 
 TEST(Startup, EveryProgramStartsTheSameWayWithItsTitle) {
   for (const auto& [name, title] :
@@ -119,6 +121,8 @@ struct FatalCase {
   std::string programName;
   bool withoutProc = false;  // the program sees an empty /proc
 };
+
+void PrintTo(const FatalCase& c, std::ostream* out) { *out << c.name; }
 
 const FatalCase fatalCases[] = {
     {"PlainName", "failing", "failing"},
@@ -156,8 +160,7 @@ TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
   EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases), caseName);
 
 // A standard output whose reader has gone: the flush fails, is ignored, and the process still
 // writes its line and ends with status 1 rather than by SIGPIPE.
