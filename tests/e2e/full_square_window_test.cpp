@@ -18,14 +18,14 @@ namespace {
 
 struct BlackPixels {
   std::size_t observed = 0;
-  std::size_t certain = 0;   // black is the only colour the pixel may have
-  std::size_t possible = 0;  // black is one of the colours the pixel may have
+  std::size_t certain = 0;   // black is the only color the pixel may have
+  std::size_t possible = 0;  // black is one of the colors the pixel may have
 };
 
-BlackPixels blackPixels(const Picture& picture, const PossibleColours& possible) {
+BlackPixels blackPixels(const Picture& picture, const PossibleColors& possible) {
   BlackPixels black;
   for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-    if (matchColour(picture.pixels[i], possible.colours) == 0) ++black.observed;
+    if (matchColor(picture.pixels[i], possible.colors) == 0) ++black.observed;
     if (possible.allowed[i] == 1) ++black.certain;
     if ((possible.allowed[i] & 1) != 0) ++black.possible;
   }
@@ -36,7 +36,7 @@ BlackPixels blackPixels(const Picture& picture, const PossibleColours& possible)
 // away and back, and an uncovering, each of which must paint the very same picture again.
 BlackPixels expectWindowMatchesPoints(const std::string& name, const std::string& program,
                                       Color3 (*pointColor)(float, float)) {
-  const PossibleColours possible = possibleColours(
+  const PossibleColors possible = possibleColors(
       plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 800, 800, edgeTolerance);
   ProgramWindow run(program, {.title = "Hello World"});
   const Picture picture = run.picture(800, 800);
@@ -45,19 +45,19 @@ BlackPixels expectWindowMatchesPoints(const std::string& name, const std::string
     // The picture itself says most about a failure: kept beside the test for a look.
     writePng(name + "-window.png", picture);
     ADD_FAILURE() << verdict.wrongPixels
-                  << " pixels in no colour the points may give them:" << verdict.firstWrong
+                  << " pixels in no color the points may give them:" << verdict.firstWrong
                   << " the window is in " << name << "-window.png";
   }
   std::cout << name << ": " << verdict.uncertainPixels << " of 640000 pixels may show more than "
-            << "one colour (points within 1/32 pixel of an edge); " << verdict.tolerancePixels
-            << " of them show another colour than exact coordinates give\n";
+            << "one color (points within 1/32 pixel of an edge); " << verdict.tolerancePixels
+            << " of them show another color than exact coordinates give\n";
   ::testing::Test::RecordProperty("uncertainPixels", std::to_string(verdict.uncertainPixels));
   ::testing::Test::RecordProperty("tolerancePixels", std::to_string(verdict.tolerancePixels));
 
   const PictureVerdict small =
       judgePicture(run.resize(400, 400),
-                   possibleColours(plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 400,
-                                   400, edgeTolerance));
+                   possibleColors(plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 400,
+                                  400, edgeTolerance));
   EXPECT_EQ(small.wrongPixels, 0u) << "at 400 x 400:" << small.firstWrong;
   EXPECT_TRUE(run.resize(800, 800) == picture) << "the picture after a resize away and back";
   EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";
@@ -69,7 +69,7 @@ TEST(FullSquareWindow, Vemra3MatchesItsPointsAndHasNoBlackPixel) {
   EXPECT_EQ(black.observed, 0u);
 }
 
-// The twenty-colour palette's black is count 20's: those pixels, and only those, are black.
+// The twenty-color palette's black is count 20's: those pixels, and only those, are black.
 TEST(FullSquareWindow, Vemra4MatchesItsPointsAndIsBlackWhereCount20Ends) {
   const BlackPixels black = expectWindowMatchesPoints("vemra4", VEMRA4_PROGRAM, vemra4::pointColor);
   EXPECT_GT(black.certain, 0u);

@@ -26,6 +26,6 @@ struct Picture {
   friend bool operator==(const Picture&, const Picture&) = default;
 };
 
-inline std::size_t countPixels(const Picture& picture, Rgb8 colour) {
-  return static_cast<std::size_t>(std::ranges::count(picture.pixels, colour));
+inline std::size_t countPixels(const Picture& picture, Rgb8 color) {
+  return static_cast<std::size_t>(std::ranges::count(picture.pixels, color));
 }

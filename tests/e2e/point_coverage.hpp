@@ -1,11 +1,11 @@
 #pragma once
-// Which colour each pixel of a window may show once a plot's points are drawn, each point covering
+// Which color each pixel of a window may show once a plot's points are drawn, each point covering
 // the pixel its window coordinates fall in and later points covering earlier ones.
 //
 // A renderer snaps window coordinates to a sub-pixel grid and computes the viewport transform with
 // its own rounding, so a point within `edgeTolerance` pixels of a pixel edge may land on either
-// side. A pixel may then end with the colour of every point that may land in it and is not followed
-// (in list order) by a point that certainly lands in it, or with the clear colour while no point
+// side. A pixel may then end with the color of every point that may land in it and is not followed
+// (in list order) by a point that certainly lands in it, or with the clear color while no point
 // certainly lands in it.
 
 #include <cstdint>
@@ -26,44 +26,44 @@ inline constexpr double edgeTolerance = 1.0 / 32.0;
 struct PlotPoint {
   float x;
   float y;
-  Color3 colour;
+  Color3 color;
 };
 
-struct PossibleColours {
+struct PossibleColors {
   int width = 0;
   int height = 0;
-  // Index 0 is the clear colour, black; then the points' colours in the order first met.
-  std::vector<Color3> colours;
-  // A pixel's possible colours as bits over `colours`, rows from the top as in Picture.
+  // Index 0 is the clear color, black; then the points' colors in the order first met.
+  std::vector<Color3> colors;
+  // A pixel's possible colors as bits over `colors`, rows from the top as in Picture.
   std::vector<std::uint64_t> allowed;
-  // The colour each pixel ends with when every point lands where its exact coordinates fall.
+  // The color each pixel ends with when every point lands where its exact coordinates fall.
   std::vector<std::uint8_t> nominal;
 };
 
 // A plot's points in list order, x from the outer axis and y from the inner one, each with the
-// colour the program gives it.
-template <class OuterAxis, class InnerAxis, class PointColour>
+// color the program gives it.
+template <class OuterAxis, class InnerAxis, class PointColor>
 std::vector<PlotPoint> plotPoints(const OuterAxis& outer, const InnerAxis& inner,
-                                  PointColour pointColour) {
+                                  PointColor pointColor) {
   std::vector<PlotPoint> points;
   for (const float x : outer) {
-    for (const float y : inner) points.push_back({x, y, pointColour(x, y)});
+    for (const float y : inner) points.push_back({x, y, pointColor(x, y)});
   }
   return points;
 }
 
-PossibleColours possibleColours(const std::vector<PlotPoint>& points, int width, int height,
-                                double tolerance);
+PossibleColors possibleColors(const std::vector<PlotPoint>& points, int width, int height,
+                              double tolerance);
 
-// The index of the colour whose 8-bit components, each round(c * 255), are all within 1 of the
-// observed ones; -1 for none. The colours must lie more than 2 apart in some component.
-int matchColour(Rgb8 observed, const std::vector<Color3>& colours);
+// The index of the color whose 8-bit components, each round(c * 255), are all within 1 of the
+// observed ones; -1 for none. The colors must lie more than 2 apart in some component.
+int matchColor(Rgb8 observed, const std::vector<Color3>& colors);
 
 struct PictureVerdict {
-  std::size_t wrongPixels = 0;      // colour not among the pixel's possible ones
-  std::size_t uncertainPixels = 0;  // more than one possible colour
-  std::size_t tolerancePixels = 0;  // of those, showing another colour than the nominal one
+  std::size_t wrongPixels = 0;      // color not among the pixel's possible ones
+  std::size_t uncertainPixels = 0;  // more than one possible color
+  std::size_t tolerancePixels = 0;  // of those, showing another color than the nominal one
   std::string firstWrong;           // the first few wrong pixels, for the failure message
 };
 
-PictureVerdict judgePicture(const Picture& picture, const PossibleColours& possible);
+PictureVerdict judgePicture(const Picture& picture, const PossibleColors& possible);

@@ -27,7 +27,7 @@ struct ProgramWindowOptions {
   std::chrono::milliseconds timeout{std::chrono::seconds(30)};  // for each wait
 };
 
-// The colour a window shows where the program has not painted since it was marked. No program of
+// The color a window shows where the program has not painted since it was marked. No program of
 // this system paints white.
 inline constexpr Rgb8 unpaintedMarker{255, 255, 255};
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/e2e/program_window.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct ProgramCase {
   const char* path;
   const char* title;
 };
+
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
 
 const ProgramCase programCases[] = {
     {"vemra2", VEMRA2_PROGRAM, "Hello World"},
@@ -63,6 +66,6 @@ TEST_P(ClosedStandardStreams, AreDevNullOnceTheWindowIsPainted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ClosedStandardStreams, testing::ValuesIn(programCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 }  // namespace

@@ -14,11 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 
 namespace {
 
-const std::string snapshot = WINDOW_SNAPSHOT;
+const std::string snapshot = WINDOW_SNAPSHOT_PROGRAM;
 
 struct SnapshotRun {
   std::optional<ChildExit> end;
@@ -103,7 +104,7 @@ TEST_P(SnapshotOfEndedProgram, SaysSoAndTakesTheProgramsStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSnapshot, SnapshotOfEndedProgram, testing::ValuesIn(endCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;

@@ -39,14 +39,14 @@ std::uint8_t channel(unsigned long pixel, unsigned long mask) {
   return static_cast<std::uint8_t>(width == 8 ? value : (value * 255 + top / 2) / top);
 }
 
-unsigned long pixelOf(Display* display, Window window, Rgb8 colour) {
+unsigned long pixelOf(Display* display, Window window, Rgb8 color) {
   XWindowAttributes attributes;
   XGetWindowAttributes(display, window, &attributes);
   const Visual* visual = attributes.visual;
   unsigned long pixel = 0;
-  for (auto [value, mask] : {std::pair{colour.r, visual->red_mask},
-                             {colour.g, visual->green_mask},
-                             {colour.b, visual->blue_mask}}) {
+  for (auto [value, mask] : {std::pair{color.r, visual->red_mask},
+                             {color.g, visual->green_mask},
+                             {color.b, visual->blue_mask}}) {
     const int width = std::popcount(mask);
     const unsigned long scaled =
         (static_cast<unsigned long>(value) * ((1ul << width) - 1) + 127) / 255;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/number/number_test_support.hpp"
+#include "tests/support/case_name.hpp"
 #include "vemra5/read_single.hpp"
 
 namespace {
@@ -21,8 +22,6 @@ struct LongLine {
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const LongLine& line, std::ostream* out) { *out << line.name; }
-
-std::string longName(const testing::TestParamInfo<LongLine>& info) { return info.param.name; }
 
 std::u32string text(const LongLine& line) {
   return std::u32string(line.head) + std::u32string(line.count, line.repeated) +
@@ -61,7 +60,7 @@ TEST_P(LongLines, ConvertExactly) {
   EXPECT_EQ(bitsText(readSingle(text(GetParam()))), bitsText(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadSingle, LongLines, testing::ValuesIn(longLines), longName);
+INSTANTIATE_TEST_SUITE_P(ReadSingle, LongLines, testing::ValuesIn(longLines), caseName);
 
 std::u32string repeated(std::u32string_view piece, std::size_t count) {
   std::u32string result;

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "tests/number/number_test_support.hpp"
+#include "tests/support/case_name.hpp"
 #include "vemra5/read_single.hpp"
 
 namespace {
@@ -83,10 +84,7 @@ TEST_P(UnderRoundingMode, GivesTheNearestBitsAndKeepsTheMode) {
 INSTANTIATE_TEST_SUITE_P(ReadSingle, UnderRoundingMode,
                          testing::Combine(testing::ValuesIn(hardLines),
                                           testing::ValuesIn(roundingModes)),
-                         [](const testing::TestParamInfo<Case>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+                         caseName);
 
 // A rejected line leaves by another path through readSingle: the mode is kept there too.
 TEST(ReadSingleRounding, RejectedLineKeepsTheMode) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/number/number_test_support.hpp"
+#include "tests/support/case_name.hpp"
 #include "vemra5/read_single.hpp"
 
 namespace {
@@ -16,10 +17,6 @@ struct AcceptedLine {
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const AcceptedLine& line, std::ostream* out) { *out << line.name; }
-
-std::string acceptedName(const testing::TestParamInfo<AcceptedLine>& info) {
-  return info.param.name;
-}
 
 constexpr std::uint32_t nan = 0x7FC00000;
 constexpr std::uint32_t plusInfinity = 0x7F800000;
@@ -138,7 +135,7 @@ TEST_P(Accepted, GivesItsValue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadSingle, Accepted, testing::ValuesIn(acceptedLines), acceptedName);
+INSTANTIATE_TEST_SUITE_P(ReadSingle, Accepted, testing::ValuesIn(acceptedLines), caseName);
 
 TEST(ReadSingle, MinusFlipsTheSignBitOfNaN) {
   const std::optional<float> plain = readSingle(U"NaN");
@@ -154,10 +151,6 @@ struct RejectedLine {
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const RejectedLine& line, std::ostream* out) { *out << line.name; }
-
-std::string rejectedName(const testing::TestParamInfo<RejectedLine>& info) {
-  return info.param.name;
-}
 
 const RejectedLine rejectedLines[] = {
     {"Empty", U""},
@@ -214,7 +207,7 @@ class Rejected : public testing::TestWithParam<RejectedLine> {};
 
 TEST_P(Rejected, IsNotANumber) { EXPECT_EQ(bitsText(readSingle(GetParam().text)), "not a number"); }
 
-INSTANTIATE_TEST_SUITE_P(ReadSingle, Rejected, testing::ValuesIn(rejectedLines), rejectedName);
+INSTANTIATE_TEST_SUITE_P(ReadSingle, Rejected, testing::ValuesIn(rejectedLines), caseName);
 
 std::string codePointName(const testing::TestParamInfo<char32_t>& info) {
   char name[16];

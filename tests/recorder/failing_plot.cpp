@@ -1,4 +1,4 @@
-// A plot whose first point's colour fails, as a typed constant that is not a number does.
+// A plot whose first point's color fails, as a typed constant that is not a number does.
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-Color3 failingColor(float, float) { throw std::runtime_error("the colour could not be computed"); }
+Color3 failingColor(float, float) { throw std::runtime_error("the color could not be computed"); }
 
 void display() {
   static PointList points;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.hpp"
+
 namespace {
 
 struct Variable {
@@ -19,6 +21,8 @@ struct Variable {
   const char* set;        // by the test for the child; nullptr: not set
   const char* child;      // what the child gets; nullptr: nothing
 };
+
+void PrintTo(const Variable& c, std::ostream* out) { *out << c.name; }
 
 const Variable variables[] = {
     // What the test sets replaces what it inherits.
@@ -97,14 +101,15 @@ TEST_P(ChildEnvironment, EntriesOfTheName) {
   EXPECT_EQ(entries, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(ChildProcess, ChildEnvironment, testing::ValuesIn(variables),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ChildProcess, ChildEnvironment, testing::ValuesIn(variables), caseName);
 
 struct StreamCase {
   const char* name;
   Stream in, out, err;
   int open;  // bit n: descriptor n is open in the child
 };
+
+void PrintTo(const StreamCase& c, std::ostream* out) { *out << c.name; }
 
 const StreamCase streamCases[] = {
     {"AllFiles", Stream::file, Stream::file, Stream::file, 0b111},
@@ -131,8 +136,7 @@ TEST_P(ChildStreams, OpenExactlyAsAsked) {
   EXPECT_EQ(runProcess("/bin/sh", options).exitStatus, c.open);
 }
 
-INSTANTIATE_TEST_SUITE_P(ChildProcess, ChildStreams, testing::ValuesIn(streamCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ChildProcess, ChildStreams, testing::ValuesIn(streamCases), caseName);
 
 TEST(ChildProcess, WithoutProcSeesAnEmptyProc) {
   if (!procCanBeHidden()) GTEST_SKIP() << "this process may not make a mount namespace";

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace {
 
@@ -23,6 +24,8 @@ struct ProductCase {
   Complex a, b;
   std::uint32_t re, im;
 };
+
+void PrintTo(const ProductCase& c, std::ostream* out) { *out << c.name; }
 
 const ProductCase productCases[] = {
     {"ThreeFourSquared", {3.0f, 4.0f}, {3.0f, 4.0f}, 0xC0E00000, 0x41C00000},  // -7 + 24i
@@ -45,8 +48,7 @@ TEST_P(Product, RoundsEachOperationToSingle) {
   EXPECT_EQ(bits(product.im), c.im);
 }
 
-INSTANTIATE_TEST_SUITE_P(Complex, Product, testing::ValuesIn(productCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Complex, Product, testing::ValuesIn(productCases), caseName);
 
 TEST(Complex, SquarePlusConstant) {
   const Complex c = opaque({0.51f, -0.2f});
@@ -63,6 +65,8 @@ struct MagnitudeCase {
   Complex z;
   std::uint32_t expected;
 };
+
+void PrintTo(const MagnitudeCase& c, std::ostream* out) { *out << c.name; }
 
 const MagnitudeCase magnitudeCases[] = {
     {"ThreeFour", {3.0f, 4.0f}, 0x40A00000},
@@ -92,8 +96,7 @@ TEST_P(Magnitude, MatchesReferenceBits) {
   EXPECT_EQ(bits(scaledMagnitude(opaque(c.z))), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Complex, Magnitude, testing::ValuesIn(magnitudeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Complex, Magnitude, testing::ValuesIn(magnitudeCases), caseName);
 
 TEST(Complex, MagnitudeOfNanPartIsNan) {
   for (const Complex z :
@@ -134,6 +137,8 @@ struct ExponentCase {
   std::int32_t expected;
 };
 
+void PrintTo(const ExponentCase& c, std::ostream* out) { *out << c.name; }
+
 const ExponentCase exponentCases[] = {
     {"One", 1.0f, 1},
     {"Half", 0.5f, 0},
@@ -156,8 +161,7 @@ TEST_P(Base2Exponent, MatchesReference) {
   EXPECT_EQ(base2Exponent(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Complex, Base2Exponent, testing::ValuesIn(exponentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Complex, Base2Exponent, testing::ValuesIn(exponentCases), caseName);
 
 struct ScaleCase {
   const char* name;
@@ -165,6 +169,8 @@ struct ScaleCase {
   std::int32_t k;
   std::uint32_t expected;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 
 const ScaleCase scaleCases[] = {
     {"ClampedStillOverflows", 1.0f, 400, 0x7F800000},
@@ -184,7 +190,6 @@ TEST_P(ScaleByPowerOfTwo, MatchesReference) {
   EXPECT_EQ(bits(scaleByPowerOfTwo(c.value, c.k)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Complex, ScaleByPowerOfTwo, testing::ValuesIn(scaleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Complex, ScaleByPowerOfTwo, testing::ValuesIn(scaleCases), caseName);
 
 }  // namespace

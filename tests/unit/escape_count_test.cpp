@@ -9,6 +9,7 @@
 
 #include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
 #include "vemra2/vemra2.hpp"
 #include "vemra3/vemra3.hpp"
 
@@ -47,20 +48,12 @@ TEST(EscapeCount, ConstantBits) {
   EXPECT_EQ(bits(escapeRadius), 0x40800000u);
 }
 
-// The stop rules of the programs: greater than 30, greater than 40, at least 40.
-enum class Stop { greaterThan30, greaterThan40, atLeast40 };
-
-std::int32_t countUnder(Stop stop, Complex c, Complex z) {
-  switch (stop) {
-    case Stop::greaterThan30:
-      return escapeCount<StopRule::greaterThan, 30>(c, z, 0);
-    case Stop::greaterThan40:
-      return escapeCount<StopRule::greaterThan, 40>(c, z, 0);
-    case Stop::atLeast40:
-      return escapeCount<StopRule::atLeast, 40>(c, z, 0);
-  }
-  return -1;
-}
+// The walks of the programs: stopping once the count is greater than 30, greater than 40, at
+// least 40.
+using CountFunction = std::int32_t (*)(Complex c, Complex z, std::int32_t n);
+constexpr CountFunction greaterThan30 = &escapeCount<StopRule::greaterThan, 30>;
+constexpr CountFunction greaterThan40 = &escapeCount<StopRule::greaterThan, 40>;
+constexpr CountFunction atLeast40 = &escapeCount<StopRule::atLeast, 40>;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -69,47 +62,48 @@ struct CountCase {
   const char* name;
   Complex c;
   Complex start;
-  Stop stop;
+  CountFunction count;
   std::int32_t expected;
 };
 
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
 const CountCase countCases[] = {
-    {"ZeroUnder30", juliaConstant, {0.0f, 0.0f}, Stop::greaterThan30, 6},
-    {"ZeroUnder40", juliaConstant, {0.0f, 0.0f}, Stop::greaterThan40, 6},
-    {"ZeroAtLeast40", juliaConstant, {0.0f, 0.0f}, Stop::atLeast40, 6},
-    {"FirstPointOfQuadrant", juliaConstant, {0.01f, 0.01f}, Stop::greaterThan30, 6},
-    {"ModulusExactlyFour", juliaConstant, {4.0f, 0.0f}, Stop::greaterThan30, 0},
-    {"ThreeThree", juliaConstant, {3.0f, 3.0f}, Stop::greaterThan30, 0},
-    {"JustBelowFour", juliaConstant, {fromBits(0x407FFFFF), 0.0f}, Stop::greaterThan30, 1},
+    {"ZeroUnder30", juliaConstant, {0.0f, 0.0f}, greaterThan30, 6},
+    {"ZeroUnder40", juliaConstant, {0.0f, 0.0f}, greaterThan40, 6},
+    {"ZeroAtLeast40", juliaConstant, {0.0f, 0.0f}, atLeast40, 6},
+    {"FirstPointOfQuadrant", juliaConstant, {0.01f, 0.01f}, greaterThan30, 6},
+    {"ModulusExactlyFour", juliaConstant, {4.0f, 0.0f}, greaterThan30, 0},
+    {"ThreeThree", juliaConstant, {3.0f, 3.0f}, greaterThan30, 0},
+    {"JustBelowFour", juliaConstant, {fromBits(0x407FFFFF), 0.0f}, greaterThan30, 1},
     // Still inside at count 31 (modulus 1.7310599): the stop ends it, not the radius.
     {"StopsAtLimit",
      juliaConstant,
      {fromBits(0x3EB3333C), fromBits(0x3F7AE17A)},
-     Stop::greaterThan30,
+     greaterThan30,
      31},
     {"SamePointUnder40",
      juliaConstant,
      {fromBits(0x3EB3333C), fromBits(0x3F7AE17A)},
-     Stop::greaterThan40,
+     greaterThan40,
      33},
-    {"NaNUnder30", juliaConstant, {nan, 0.0f}, Stop::greaterThan30, 31},
-    {"NaNUnder40", juliaConstant, {nan, 0.0f}, Stop::greaterThan40, 41},
-    {"NaNAtLeast40", juliaConstant, {nan, 0.0f}, Stop::atLeast40, 40},
-    {"Infinity", juliaConstant, {inf, 0.0f}, Stop::greaterThan30, 0},
-    {"ZeroConstantAtLeast40", {0.0f, 0.0f}, {0.5f, 0.5f}, Stop::atLeast40, 40},
-    {"ZeroConstantUnder40", {0.0f, 0.0f}, {0.5f, 0.5f}, Stop::greaterThan40, 41},
-    {"ZeroConstantUnder30", {0.0f, 0.0f}, {0.5f, 0.5f}, Stop::greaterThan30, 31},
+    {"NaNUnder30", juliaConstant, {nan, 0.0f}, greaterThan30, 31},
+    {"NaNUnder40", juliaConstant, {nan, 0.0f}, greaterThan40, 41},
+    {"NaNAtLeast40", juliaConstant, {nan, 0.0f}, atLeast40, 40},
+    {"Infinity", juliaConstant, {inf, 0.0f}, greaterThan30, 0},
+    {"ZeroConstantAtLeast40", {0.0f, 0.0f}, {0.5f, 0.5f}, atLeast40, 40},
+    {"ZeroConstantUnder40", {0.0f, 0.0f}, {0.5f, 0.5f}, greaterThan40, 41},
+    {"ZeroConstantUnder30", {0.0f, 0.0f}, {0.5f, 0.5f}, greaterThan30, 31},
 };
 
 class Count : public testing::TestWithParam<CountCase> {};
 
 TEST_P(Count, MatchesReference) {
   const CountCase& c = GetParam();
-  EXPECT_EQ(countUnder(c.stop, c.c, c.start), c.expected);
+  EXPECT_EQ(c.count(c.c, c.start, 0), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(EscapeCount, Count, testing::ValuesIn(countCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EscapeCount, Count, testing::ValuesIn(countCases), caseName);
 
 // Every sum of squares for which escapeCount takes the fast path, tried one by one (about 1.8e9
 // singles, a few seconds): comparing the sum with 16 decides as comparing its root with 4 does.

@@ -6,6 +6,7 @@
 
 #include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace {
 
@@ -20,6 +21,8 @@ struct IndexCase {
   std::uint32_t expected;
 };
 
+void PrintTo(const IndexCase& c, std::ostream* out) { *out << "Index" << c.index; }
+
 const IndexCase quadrantAxisCases[] = {
     {0, 0x3C23D70A},  {1, 0x3CA3D70A},  {2, 0x3CF5C28F},  {9, 0x3DCCCCCB},  {24, 0x3E800002},
     {49, 0x3F00000A}, {74, 0x3F40001F}, {97, 0x3F7AE17A}, {98, 0x3F7D70D7}, {99, 0x3F80001A},
@@ -33,10 +36,7 @@ TEST_P(QuadrantAxis, ValueByIndex) {
   EXPECT_EQ(bits(axis[GetParam().index]), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleRange, QuadrantAxis, testing::ValuesIn(quadrantAxisCases),
-                         [](const auto& info) {
-                           return "Index" + std::to_string(info.param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(SampleRange, QuadrantAxis, testing::ValuesIn(quadrantAxisCases), caseName);
 
 TEST(SampleRange, QuadrantAxisEndsJustAboveOneAndKeepsIt) {
   const std::vector<float> axis = valuesOf(sampleRange(0.01f, 0.02f, 1.0f));
@@ -70,6 +70,8 @@ struct RangeCase {
   std::vector<float> expected;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+
 const RangeCase rangeCases[] = {
     {"CandidateEqualToBoundBelongs", 0.0f, 1.0f, 2.5f, {0.0f, 1.0f, 2.0f, 3.0f}},
     {"FirstValueTestedToo", 2.0f, 3.0f, 1.0f, {}},
@@ -86,8 +88,7 @@ TEST_P(Range, Values) {
   for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(bits(values[i]), bits(c.expected[i]));
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleRange, Range, testing::ValuesIn(rangeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SampleRange, Range, testing::ValuesIn(rangeCases), caseName);
 
 TEST(SampleRange, NegatedArgumentsNegateEveryValue) {
   for (const auto& [a, b, c] : {std::tuple{0.01f, 0.02f, 1.0f},
@@ -122,10 +123,7 @@ TEST_P(FullSquareAxis, ValueByIndex) {
   EXPECT_EQ(bits(axis[GetParam().index]), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleRange, FullSquareAxis, testing::ValuesIn(fullSquareCases),
-                         [](const auto& info) {
-                           return "Index" + std::to_string(info.param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(SampleRange, FullSquareAxis, testing::ValuesIn(fullSquareCases), caseName);
 
 TEST(SampleRange, FullSquareAxisOrderAndHalves) {
   const std::vector<float> axis = fullSquareAxis();

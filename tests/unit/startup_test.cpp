@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "common/command_line.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/sanitizer.hpp"
 
@@ -57,6 +58,8 @@ struct StartupCase {
   bool withoutProc = false;  // the program sees an empty /proc
 };
 
+void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
+
 const StartupCase startupCases[] = {
     {"WindowsPathWithExtension", "C:\\tools\\vemra4.exe", {}, "glutInit 1 [vemra4.exe] null"},
     {"MixedSeparators", "..\\bin/vemra4", {"a", "b"}, "glutInit 3 [vemra4] [a] [b] null"},
@@ -98,8 +101,7 @@ TEST_P(Startup, CallsInOrder) {
   EXPECT_EQ(result.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, Startup, testing::ValuesIn(startupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Startup, Startup, testing::ValuesIn(startupCases), caseName);
 
 TEST(Startup, EveryProgramStartsTheSameWayWithItsTitle) {
   for (const auto& [name, title] :
@@ -120,6 +122,8 @@ struct FatalCase {
   bool withoutProc = false;  // the program sees an empty /proc
 };
 
+void PrintTo(const FatalCase& c, std::ostream* out) { *out << c.name; }
+
 const FatalCase fatalCases[] = {
     {"PlainName", "failing", "failing"},
     {"Directory", "dir/failing", "failing"},
@@ -134,7 +138,7 @@ const FatalCase fatalCases[] = {
 
 class Fatal : public testing::TestWithParam<FatalCase> {};
 
-// The failure in the first point's colour: glClear, glBegin, glEnd, then the line, in that order
+// The failure in the first point's color: glClear, glBegin, glEnd, then the line, in that order
 // on one pipe (standard output flushed before standard error is written), and status 1.
 TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
   const FatalCase& c = GetParam();
@@ -151,13 +155,12 @@ TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
   EXPECT_EQ(lines[6], "glClear 0x4000");
   EXPECT_EQ(lines[7], "glBegin 0");
   EXPECT_EQ(lines[8], "glEnd");
-  EXPECT_EQ(lines[9], c.programName + ": the colour could not be computed");
+  EXPECT_EQ(lines[9], c.programName + ": the color could not be computed");
   EXPECT_EQ(result.out.back(), '\n');
   EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases), caseName);
 
 // A standard output whose reader has gone: the flush fails, is ignored, and the process still
 // writes its line and ends with status 1 rather than by SIGPIPE.
@@ -169,7 +172,7 @@ TEST(Startup, FatalLineSurvivesAClosedStandardOutput) {
   const ProcessResult result = runProcess(recorded("failing_plot"), options);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "failing: the colour could not be computed\n");
+  EXPECT_EQ(result.err, "failing: the color could not be computed\n");
 }
 
 // The command line is kept as a copy: glutInit may rewrite the vector main received, and the

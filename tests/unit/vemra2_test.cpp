@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "common/six_color_palette.hpp"
-#include "tests/recorder/recorder.hpp"
+#include "tests/recorder/recorded_paints.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/color_bits.hpp"
 
 namespace {
 
@@ -51,6 +53,8 @@ struct PointCase {
   std::int32_t count;
 };
 
+void PrintTo(const PointCase& c, std::ostream* out) { *out << "Index" << c.index; }
+
 const PointCase pointCases[] = {
     {0, 0x3C23D70A, 0x3C23D70A, 6},      // (0.01, 0.01)
     {3497, 0x3EB3333C, 0x3F7AE17A, 31},  // the one point at the limit: green
@@ -72,9 +76,7 @@ TEST_P(Vemra2Point, CountAtListIndex) {
   EXPECT_EQ(counts()[c.index], c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra2, Vemra2Point, testing::ValuesIn(pointCases), [](const auto& info) {
-  return "Index" + std::to_string(info.param.index);
-});
+INSTANTIATE_TEST_SUITE_P(Vemra2, Vemra2Point, testing::ValuesIn(pointCases), caseName);
 
 TEST(Vemra2, FirstRowAndFirstColumn) {
   // x = 0.01, y rising: 28 sixes, 59 sevens, 13 sixes.
@@ -92,42 +94,31 @@ TEST(Vemra2, FirstRowAndFirstColumn) {
 }
 
 // What one paint sends, read back from the recording: 40,002 calls, the same on every paint, and
-// the colour totals over all points and over the 9,801 inside the view.
+// the color totals over all points and over the 9,801 inside the view.
 TEST(Vemra2, PaintsThroughTheRecorder) {
-  recorder::clearCalls();
-  vemra2::display();
-  const std::vector<RecordedCall> first = recorder::calls();
-  recorder::clearCalls();
-  vemra2::display();
+  const std::vector<RecordedCall> first = recordRepeatedPaints(vemra2::display);
   ASSERT_EQ(first.size(), 40002u);
-  EXPECT_EQ(recorder::calls(), first);
-
-  std::map<std::array<std::uint32_t, 3>, int> all, visible;
   const std::vector<float> axis = axisValues();
+  expectPlotPaint(first, axis, axis,
+                  [](float x, float y) { return sixColor::colorD(vemra2::pointCount(x, y)); });
+
+  std::map<ColorBits, int> all, visible;
   for (std::size_t i = 0; i < 10000; ++i) {
-    const RecordedCall& color = first[2 + 4 * i];
-    const RecordedCall& vertex = first[3 + 4 * i];
-    ASSERT_EQ(color.call, GlCall::glColor3f);
-    ASSERT_EQ(vertex.arguments,
-              (std::array<std::uint32_t, 3>{bits(axis[i / 100]), bits(axis[i % 100]), 0u}));
-    const Color3 expected = sixColor::colorD(counts()[i]);
-    ASSERT_EQ(color.arguments,
-              (std::array<std::uint32_t, 3>{bits(expected.r), bits(expected.g), bits(expected.b)}));
-    ++all[color.arguments];
-    if (fromBits(vertex.arguments[0]) <= 1.0f && fromBits(vertex.arguments[1]) <= 1.0f) {
-      ++visible[color.arguments];
-    }
+    const ColorBits& color = first[2 + 4 * i].arguments;
+    const auto& vertex = first[3 + 4 * i].arguments;
+    ++all[color];
+    if (fromBits(vertex[0]) <= 1.0f && fromBits(vertex[1]) <= 1.0f) ++visible[color];
   }
-  const std::array<std::uint32_t, 3> red{0x3F800000, 0, 0}, green{0, 0x3F800000, 0},
-      blue{0, 0, 0x3F800000}, yellow{0x3F800000, 0x3F800000, 0}, magenta{0x3F800000, 0, 0x3F800000},
+  const ColorBits red{0x3F800000, 0, 0}, green{0, 0x3F800000, 0}, blue{0, 0, 0x3F800000},
+      yellow{0x3F800000, 0x3F800000, 0}, magenta{0x3F800000, 0, 0x3F800000},
       cyan{0, 0x3F800000, 0x3F800000};
   EXPECT_EQ(
       all,
-      (std::map<std::array<std::uint32_t, 3>, int>{
+      (std::map<ColorBits, int>{
           {red, 2355}, {green, 2028}, {blue, 805}, {yellow, 1320}, {magenta, 1791}, {cyan, 1701}}));
   EXPECT_EQ(
       visible,
-      (std::map<std::array<std::uint32_t, 3>, int>{
+      (std::map<ColorBits, int>{
           {red, 2327}, {green, 2018}, {blue, 795}, {yellow, 1196}, {magenta, 1775}, {cyan, 1690}}));
 }
 

@@ -5,8 +5,10 @@
 #include <map>
 
 #include "common/six_color_palette.hpp"
-#include "tests/recorder/recorder.hpp"
+#include "tests/recorder/recorded_paints.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/color_bits.hpp"
 #include "tests/unit/full_square_plot.hpp"
 
 namespace {
@@ -33,51 +35,48 @@ TEST(Vemra3, HistogramOfCounts) {
 
 struct PointCase {
   const char* name;
+  std::size_t index;  // in the list: 1001 times x's index on the axis, plus y's
   std::uint32_t x, y;
   std::int32_t count;
 };
 
+void PrintTo(const PointCase& c, std::ostream* out) { *out << c.name; }
+
 const PointCase pointCases[] = {
-    {"First", 0x3B03126F, 0x3B03126F, 6},
-    {"Last", 0x00000000, 0x00000000, 6},
-    {"CornerRightBottom", 0x3F7FFF50, 0xBF7FFF50, 2},
-    {"CornerLeftTop", 0xBF7FFF50, 0x3F7FFF50, 2},
-    {"CornerRightTop", 0x3F7FFF50, 0x3F7FFF50, 3},
-    {"CornerLeftBottom", 0xBF7FFF50, 0xBF7FFF50, 3},
-    {"ImaginaryAxis", 0x00000000, 0x3EFFFF78, 7},  // real and imaginary parts are not symmetric
-    {"RealAxis", 0x3EFFFF78, 0x00000000, 5},
-    {"ReachesLimit", 0x3EB02080, 0xBF7BE6C0, 41},
-    {"ReachesLimitNegated", 0xBEB02080, 0x3F7BE6C0, 41},
+    {"First", 0, 0x3B03126F, 0x3B03126F, 6},
+    // x from the outer axis, y from the inner one; each axis rises to just below 1, then falls
+    // from just above -1, then ends at 0.
+    {"InnerAxisEnd", 1000, 0x3B03126F, 0x00000000, 6},
+    {"OuterAxisSecond", 1001, 0x3B83126F, 0x3B03126F, 6},
+    {"OuterAxisFirstNegative", 500500, 0xBB03126F, 0x3B03126F, 6},
+    {"Last", 1002000, 0x00000000, 0x00000000, 6},
+    {"CornerRightBottom", 500498, 0x3F7FFF50, 0xBF7FFF50, 2},
+    {"CornerLeftTop", 1000498, 0xBF7FFF50, 0x3F7FFF50, 2},
+    {"CornerRightTop", 499998, 0x3F7FFF50, 0x3F7FFF50, 3},
+    {"CornerLeftBottom", 1000998, 0xBF7FFF50, 0xBF7FFF50, 3},
+    // Real and imaginary parts are not symmetric.
+    {"ImaginaryAxis", 1001249, 0x00000000, 0x3EFFFF78, 7},
+    {"RealAxis", 250249, 0x3EFFFF78, 0x00000000, 5},
+    {"ReachesLimit", 172162, 0x3EB02080, 0xBF7BE6C0, 41},
+    {"ReachesLimitNegated", 672162, 0xBEB02080, 0x3F7BE6C0, 41},
     // Single rounding decides these: in double precision they would give 32 and 40.
-    {"HingeOn31", 0x3F1BA588, 0xBF472A82, 31},
-    {"HingeOn31Negated", 0xBF1BA588, 0x3F472A82, 31},
-    {"HingeOn39", 0x3E3020A8, 0xBED0E500, 39},
-    {"HingeOn39Negated", 0xBE3020A8, 0x3ED0E500, 39},
+    {"HingeOn31", 304191, 0x3F1BA588, 0xBF472A82, 31},
+    {"HingeOn31Negated", 804191, 0xBF1BA588, 0x3F472A82, 31},
+    {"HingeOn39", 85788, 0x3E3020A8, 0xBED0E500, 39},
+    {"HingeOn39Negated", 585788, 0xBE3020A8, 0x3ED0E500, 39},
 };
 
 class Vemra3Point : public testing::TestWithParam<PointCase> {};
 
-TEST_P(Vemra3Point, Count) {
+TEST_P(Vemra3Point, CountAtListIndex) {
   const PointCase& c = GetParam();
+  EXPECT_EQ(bits(axis()[c.index / 1001]), c.x);
+  EXPECT_EQ(bits(axis()[c.index % 1001]), c.y);
   EXPECT_EQ(vemra3::pointCount(fromBits(c.x), fromBits(c.y)), c.count);
+  EXPECT_EQ(fullSquareCounts()[c.index], c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra3, Vemra3Point, testing::ValuesIn(pointCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Vemra3, ListIndicesOfTheNamedPoints) {
-  const auto& counts = fullSquareCounts();
-  for (const auto& [index, count] : {std::pair{172162u, 41},
-                                     {672162u, 41},
-                                     {304191u, 31},
-                                     {85788u, 39},
-                                     {0u, 6},
-                                     {1002000u, 6}}) {
-    EXPECT_EQ(counts[index], count) << index;
-  }
-  EXPECT_EQ(bits(axis()[172162 / 1001]), 0x3EB02080u);
-  EXPECT_EQ(bits(axis()[172162 % 1001]), 0xBF7BE6C0u);
-}
+INSTANTIATE_TEST_SUITE_P(Vemra3, Vemra3Point, testing::ValuesIn(pointCases), caseName);
 
 TEST(Vemra3, OppositePointsHaveTheSameCount) {
   const auto& counts = fullSquareCounts();
@@ -86,43 +85,22 @@ TEST(Vemra3, OppositePointsHaveTheSameCount) {
   }
 }
 
+// One paint: 4,008,006 calls, every point in its color, the same on every paint; and the color
+// totals.
 TEST(Vemra3, PaintsThroughTheRecorder) {
-  recorder::clearCalls();
-  vemra3::display();
-  const std::vector<RecordedCall> first = recorder::calls();
+  const std::vector<RecordedCall> first = recordRepeatedPaints(vemra3::display);
   ASSERT_EQ(first.size(), 4008006u);
-  EXPECT_EQ(first[0].call, GlCall::glClear);
-  EXPECT_EQ(first.back().call, GlCall::glFlush);
-  // Element 0 is (0.002, 0.002), element 1000 (0.002, 0.0), 1001 (0.004, 0.002), 500,500
-  // (-0.002, 0.002), and the last (0.0, 0.0).
-  const auto vertexOf = [&](std::size_t index) { return first[3 + 4 * index].arguments; };
-  using Bits = std::array<std::uint32_t, 3>;
-  EXPECT_EQ(vertexOf(0), (Bits{0x3B03126F, 0x3B03126F, 0}));
-  EXPECT_EQ(vertexOf(1000), (Bits{0x3B03126F, 0, 0}));
-  EXPECT_EQ(vertexOf(1001), (Bits{0x3B83126F, 0x3B03126F, 0}));
-  EXPECT_EQ(vertexOf(500500), (Bits{0xBB03126F, 0x3B03126F, 0}));
-  EXPECT_EQ(vertexOf(1002000), (Bits{0, 0, 0}));
-
-  std::map<Bits, int> colors;
-  const auto& counts = fullSquareCounts();
-  for (std::size_t i = 0; i < counts.size(); ++i) {
-    const Bits& color = first[2 + 4 * i].arguments;
-    const Color3 expected = sixColor::colorD(counts[i]);
-    ASSERT_EQ(color, (Bits{bits(expected.r), bits(expected.g), bits(expected.b)})) << i;
-    ++colors[color];
-  }
+  expectPlotPaint(first, axis(), axis(),
+                  [](float x, float y) { return sixColor::colorD(vemra3::pointCount(x, y)); });
+  std::map<ColorBits, int> colors;
+  for (std::size_t i = 0; i < 1001 * 1001; ++i) ++colors[first[2 + 4 * i].arguments];
   const std::uint32_t one = 0x3F800000;
-  EXPECT_EQ(colors, (std::map<Bits, int>{{{one, 0, 0}, 192775},
-                                         {{0, one, 0}, 164342},
-                                         {{0, 0, one}, 104404},
-                                         {{one, one, 0}, 204672},
-                                         {{one, 0, one}, 185510},
-                                         {{0, one, one}, 150298}}));
-
-  recorder::clearCalls();
-  vemra3::display();
-  EXPECT_TRUE(recorder::calls() == first) << "a later paint differs from the first";
-  recorder::clearCalls();
+  EXPECT_EQ(colors, (std::map<ColorBits, int>{{{one, 0, 0}, 192775},
+                                              {{0, one, 0}, 164342},
+                                              {{0, 0, one}, 104404},
+                                              {{one, one, 0}, 204672},
+                                              {{one, 0, one}, 185510},
+                                              {{0, one, one}, 150298}}));
 }
 
 }  // namespace

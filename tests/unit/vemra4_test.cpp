@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "tests/recorder/recorder.hpp"
-#include "tests/support/bits.hpp"
+#include "tests/recorder/recorded_paints.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/color_bits.hpp"
 #include "tests/unit/full_square_plot.hpp"
 #include "vemra4/twenty_color_palette.hpp"
 
 namespace {
 
-using Bits = std::array<std::uint32_t, 3>;
-
-Bits bitsOf(Color3 color) { return {bits(color.r), bits(color.g), bits(color.b)}; }
-
+// One paint: vemra3's counts, each point in the twenty-color palette's color of it, the same on
+// every paint; and the points by residue of the count.
 TEST(Vemra4, PaintsVemra3sCountsInTwentyColors) {
-  recorder::clearCalls();
-  vemra4::display();
-  const std::vector<RecordedCall> first = recorder::calls();
+  const std::vector<RecordedCall> first = recordRepeatedPaints(vemra4::display);
   ASSERT_EQ(first.size(), 4008006u);
+  expectPlotPaint(first, axis(), axis(),
+                  [](float x, float y) { return twentyColor::colorD(vemra3::pointCount(x, y)); });
 
   // Points by residue of the count mod 20; the only black points are the 968 of count 20.
   const int expected[20] = {968,    622,   3268,  152442, 154210, 128360, 174887,
@@ -29,31 +26,34 @@ TEST(Vemra4, PaintsVemra3sCountsInTwentyColors) {
   int blackNotCount20 = 0;
   const auto& counts = fullSquareCounts();
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    const Bits& color = first[2 + 4 * i].arguments;
-    ASSERT_EQ(color, bitsOf(twentyColor::colorD(counts[i]))) << i;
     ++byResidue[counts[i] % 20];
-    blackNotCount20 += color == Bits{0, 0, 0} && counts[i] != 20;
+    blackNotCount20 += first[2 + 4 * i].arguments == ColorBits{0, 0, 0} && counts[i] != 20;
   }
   for (int residue = 0; residue < 20; ++residue) {
     EXPECT_EQ(byResidue[residue], expected[residue]) << residue;
   }
   EXPECT_EQ(blackNotCount20, 0);
-
-  recorder::clearCalls();
-  vemra4::display();
-  EXPECT_TRUE(recorder::calls() == first) << "a later paint differs from the first";
-  recorder::clearCalls();
 }
 
 struct PointCase {
   const char* name;
-  std::size_t index;
+  std::size_t index;  // in the list: 1001 times x's index on the axis, plus y's
   Color3 color;
 };
 
+void PrintTo(const PointCase& c, std::ostream* out) { *out << c.name; }
+
+// The corners lie at x and y = +-0.9999895 [0x3F7FFF50], the points on the axes 0.49999595
+// [0x3EFFFF78] from the origin: the vemra3 rows of the same names give their bits.
 const PointCase pointCases[] = {
     {"First", 0, {0, 0, 0.6f}},
     {"Last", 1002000, {0, 0, 0.6f}},
+    {"CornerRightBottom", 500498, {0, 0, 0.2f}},
+    {"CornerLeftTop", 1000498, {0, 0, 0.2f}},
+    {"CornerRightTop", 499998, {0, 0, 0.3f}},
+    {"CornerLeftBottom", 1000998, {0, 0, 0.3f}},
+    {"ImaginaryAxis", 1001249, {0, 0, 0.7f}},
+    {"RealAxis", 250249, {0, 0, 0.5f}},
     {"ReachesLimit", 172162, {0, 0, 0.1f}},
     {"ReachesLimitNegated", 672162, {0, 0, 0.1f}},
     {"Count39", 71768, {1, 0, 1}},
@@ -67,20 +67,9 @@ class Vemra4Point : public testing::TestWithParam<PointCase> {};
 TEST_P(Vemra4Point, ColorAtListIndex) {
   const PointCase& c = GetParam();
   const float x = axis()[c.index / 1001], y = axis()[c.index % 1001];
-  EXPECT_EQ(bitsOf(vemra4::pointColor(x, y)), bitsOf(c.color));
+  EXPECT_EQ(colorBits(vemra4::pointColor(x, y)), colorBits(c.color));
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra4, Vemra4Point, testing::ValuesIn(pointCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Vemra4, CornersAndAxes) {
-  const float corner = fromBits(0x3F7FFF50), half = fromBits(0x3EFFFF78);
-  EXPECT_EQ(bitsOf(vemra4::pointColor(corner, -corner)), bitsOf({0, 0, 0.2f}));
-  EXPECT_EQ(bitsOf(vemra4::pointColor(-corner, corner)), bitsOf({0, 0, 0.2f}));
-  EXPECT_EQ(bitsOf(vemra4::pointColor(corner, corner)), bitsOf({0, 0, 0.3f}));
-  EXPECT_EQ(bitsOf(vemra4::pointColor(-corner, -corner)), bitsOf({0, 0, 0.3f}));
-  EXPECT_EQ(bitsOf(vemra4::pointColor(0.0f, half)), bitsOf({0, 0, 0.7f}));
-  EXPECT_EQ(bitsOf(vemra4::pointColor(half, 0.0f)), bitsOf({0, 0, 0.5f}));
-}
+INSTANTIATE_TEST_SUITE_P(Vemra4, Vemra4Point, testing::ValuesIn(pointCases), caseName);
 
 }  // namespace

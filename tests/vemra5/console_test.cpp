@@ -20,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/case_name.hpp"
 #include "tests/vemra5/input_feed.hpp"
 
 namespace {
@@ -167,10 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Console, ConsoleLine,
                          testing::Combine(testing::ValuesIn(lineCases),
                                           testing::Values(FeedKind::file, FeedKind::pipe,
                                                           FeedKind::socket)),
-                         [](const testing::TestParamInfo<FeedCase>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  feedKindName(std::get<1>(info.param));
-                         });
+                         caseName);
 
 struct WaitCase {
   const char* name;
@@ -225,8 +223,7 @@ TEST_P(ConsoleWait, LineThatComesLaterIsRead) {
   EXPECT_EQ(feed.rest(), "THIRD\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Console, ConsoleWait, testing::ValuesIn(waitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Console, ConsoleWait, testing::ValuesIn(waitCases), caseName);
 
 // A terminal in raw mode hands over all it holds at once: the lines after the second stay in it.
 TEST(ConsoleTerminal, RawTerminalKeepsTheRest) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
 #include "vemra5/vemra5.hpp"
 
 namespace {
@@ -18,6 +19,8 @@ struct ConstantCase {
   std::u32string realPartLine, imagePartLine;
   std::uint32_t re, im;
 };
+
+void PrintTo(const ConstantCase& c, std::ostream* out) { *out << c.name; }
 
 const ConstantCase constantCases[] = {
     {"TypedDefault", U"0.51", U"-0.2", 0x3F028F5C, 0xBE4CCCCD},
@@ -39,8 +42,7 @@ TEST_P(Constant, PartsFromTheLines) {
   EXPECT_EQ(bits(value.im), c.im);
 }
 
-INSTANTIATE_TEST_SUITE_P(Constant, Constant, testing::ValuesIn(constantCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Constant, Constant, testing::ValuesIn(constantCases), caseName);
 
 TEST(Constant, NaNAndInfinityAreNoFailure) {
   vemra5::LazyConstant constant{{U"NaN", U"-Infinity"}, std::nullopt};
@@ -53,6 +55,8 @@ struct FailureCase {
   const char* name;
   std::u32string realPartLine, imagePartLine;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 const FailureCase failureCases[] = {
     {"RealLine", U"hello", U"-0.2"},
@@ -76,8 +80,7 @@ TEST_P(ConstantFailure, NotANumber) {
   EXPECT_FALSE(constant.value.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Constant, ConstantFailure, testing::ValuesIn(failureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Constant, ConstantFailure, testing::ValuesIn(failureCases), caseName);
 
 // Once converted, the value is returned without reading the lines again: lines changed
 // afterwards, even to text that is not a number, change nothing.

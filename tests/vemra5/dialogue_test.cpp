@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/sanitizer.hpp"
 
@@ -25,7 +26,7 @@ const std::string startup =
     "glutGetWindow\n"
     "glutDisplayFunc\n"
     "glutMainLoop\n";
-// The first point's primitive, closed when its colour fails; no glFlush follows.
+// The first point's primitive, closed when its color fails; no glFlush follows.
 const std::string failedPaint = "glClear 0x4000\nglBegin 0\nglEnd\n";
 
 const std::string endOfInput =
@@ -53,6 +54,8 @@ struct DialogueCase {
   std::string err;
   int exitStatus;
 };
+
+void PrintTo(const DialogueCase& c, std::ostream* out) { *out << c.name; }
 
 const DialogueCase dialogueCases[] = {
     // Without a paint the lines are never converted: text that is not a number does not fail.
@@ -101,8 +104,7 @@ TEST_P(Dialogue, OutputErrorAndStatus) {
   EXPECT_EQ(result.err, c.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra5, Dialogue, testing::ValuesIn(dialogueCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vemra5, Dialogue, testing::ValuesIn(dialogueCases), caseName);
 
 // On one pipe the prompts and the calls, held in standard output's buffer, come before the line
 // on standard error: the failure flushes standard output first.

@@ -5,7 +5,8 @@
 #include <set>
 #include <string>
 
-#include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/color_bits.hpp"
 
 namespace {
 
@@ -14,58 +15,53 @@ constexpr std::uint32_t zero = 0x00000000, point3 = 0x3E99999A, point6 = 0x3F199
 
 struct BandCase {
   std::int32_t count;
-  std::uint32_t r, g, b;
+  ColorBits color;
 };
+
+void PrintTo(const BandCase& c, std::ostream* out) {
+  *out << (c.count < 0 ? "Minus" : "Count") << (c.count < 0 ? -c.count : c.count);
+}
 
 // The first and last count of every band, and counts beyond 0..40 whose residue picks the band.
 const BandCase bandCases[] = {
-    {0, zero, zero, zero},     {1, zero, zero, point3},   {4, zero, zero, point3},
-    {5, zero, zero, point6},   {8, zero, zero, point6},   {9, zero, zero, one},
-    {12, zero, zero, one},     {13, point3, zero, one},   {16, point3, zero, one},
-    {17, point6, zero, one},   {20, point6, zero, one},   {21, one, zero, one},
-    {24, one, zero, one},      {25, one, point3, point6}, {28, one, point3, point6},
-    {29, one, point6, point3}, {32, one, point6, point3}, {33, one, one, zero},
-    {36, one, one, zero},      {37, point8, one, zero},   {39, point8, one, zero},
-    {40, zero, zero, zero},  // a point that has not escaped looks like one that started outside
-    {41, zero, zero, point3},  {79, point8, one, zero},   {80, zero, zero, zero},
-    {-1, point8, one, zero},   {-40, zero, zero, zero},   {-41, point8, one, zero},
-    {-36, zero, zero, point3},  // residues of negative counts lie in 0..39 too
+    {0, {zero, zero, zero}},     {1, {zero, zero, point3}},   {4, {zero, zero, point3}},
+    {5, {zero, zero, point6}},   {8, {zero, zero, point6}},   {9, {zero, zero, one}},
+    {12, {zero, zero, one}},     {13, {point3, zero, one}},   {16, {point3, zero, one}},
+    {17, {point6, zero, one}},   {20, {point6, zero, one}},   {21, {one, zero, one}},
+    {24, {one, zero, one}},      {25, {one, point3, point6}}, {28, {one, point3, point6}},
+    {29, {one, point6, point3}}, {32, {one, point6, point3}}, {33, {one, one, zero}},
+    {36, {one, one, zero}},      {37, {point8, one, zero}},   {39, {point8, one, zero}},
+    {40, {zero, zero, zero}},  // a point that has not escaped looks like one that started outside
+    {41, {zero, zero, point3}},  {79, {point8, one, zero}},   {80, {zero, zero, zero}},
+    {-1, {point8, one, zero}},   {-40, {zero, zero, zero}},   {-41, {point8, one, zero}},
+    {-36, {zero, zero, point3}},  // residues of negative counts lie in 0..39 too
 };
-
-std::string countName(const testing::TestParamInfo<BandCase>& info) {
-  const std::int32_t count = info.param.count;
-  return (count < 0 ? "Minus" : "Count") + std::to_string(count < 0 ? -count : count);
-}
 
 class ElevenBand : public testing::TestWithParam<BandCase> {};
 
 TEST_P(ElevenBand, ComponentBits) {
-  const Color3 color = elevenBand::colorD(GetParam().count);
-  EXPECT_EQ(bits(color.r), GetParam().r);
-  EXPECT_EQ(bits(color.g), GetParam().g);
-  EXPECT_EQ(bits(color.b), GetParam().b);
+  EXPECT_EQ(colorBits(elevenBand::colorD(GetParam().count)), GetParam().color);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palette, ElevenBand, testing::ValuesIn(bandCases), countName);
+INSTANTIATE_TEST_SUITE_P(Palette, ElevenBand, testing::ValuesIn(bandCases), caseName);
 
 // Every count of the iteration gets one of the five component values, and the bands hold 1, then
 // nine times 4, then 3 residues.
 TEST(ElevenBandPalette, BandSizesAndComponentValues) {
   std::vector<int> sizes;
-  std::uint32_t previous[3] = {1, 1, 1};  // no colour's bits
+  ColorBits previous{1, 1, 1};  // no color's bits
   for (std::int32_t count = 0; count < 40; ++count) {
-    const Color3 color = elevenBand::colorD(count);
-    const std::uint32_t current[3] = {bits(color.r), bits(color.g), bits(color.b)};
+    const ColorBits current = colorBits(elevenBand::colorD(count));
     for (const std::uint32_t component : current) {
       EXPECT_TRUE(std::set<std::uint32_t>({zero, point3, point6, point8, one}).contains(component))
           << count;
     }
-    if (std::equal(current, current + 3, previous)) {
+    if (current == previous) {
       ++sizes.back();
     } else {
       sizes.push_back(1);
     }
-    std::copy(current, current + 3, previous);
+    previous = current;
   }
   EXPECT_EQ(sizes, (std::vector<int>{1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3}));
 }

@@ -1,24 +1,21 @@
-// vemra5's plot computed in this process: counts and colours over the 1001 x 1001 square.
+// vemra5's plot computed in this process: counts and colors over the 1001 x 1001 square.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
-#include <tuple>
 
 #include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/color_bits.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
 
 namespace {
 
-using ColorBits = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
-
 constexpr ColorBits black{0, 0, 0};
 constexpr ColorBits darkBlue{0, 0, 0x3E99999A};
-
-ColorBits bitsOf(Color3 color) { return {bits(color.r), bits(color.g), bits(color.b)}; }
 
 const std::vector<float>& axis() {
   static const std::vector<float> values = fullSquareAxis();
@@ -27,11 +24,12 @@ const std::vector<float>& axis() {
 
 const Complex typedDefault{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
 
-// Number of points of each colour over the whole plot of c.
+// Number of points of each color over the whole plot of c.
 std::map<ColorBits, int> colorTotals(Complex c) {
   std::map<ColorBits, int> totals;
   for (const float x : axis()) {
-    for (const float y : axis()) ++totals[bitsOf(elevenBand::colorD(vemra5::pointCount(c, x, y)))];
+    for (const float y : axis())
+      ++totals[colorBits(elevenBand::colorD(vemra5::pointCount(c, x, y)))];
   }
   return totals;
 }
@@ -82,6 +80,8 @@ struct PointCase {
   ColorBits color;
 };
 
+void PrintTo(const PointCase& c, std::ostream* out) { *out << c.name; }
+
 const PointCase pointCases[] = {
     {"ZeroConstantNearHalf", {0, 0}, 0x3EFFFF78, 0x3EFFFF78, 40, black},
     {"ZeroConstantCorner", {0, 0}, 0x3F7FFF50, 0x3F7FFF50, 3, darkBlue},
@@ -99,11 +99,10 @@ TEST_P(Vemra5Point, CountAndColor) {
   const PointCase& p = GetParam();
   const std::int32_t count = vemra5::pointCount(p.c, fromBits(p.x), fromBits(p.y));
   EXPECT_EQ(count, p.count);
-  EXPECT_EQ(bitsOf(elevenBand::colorD(count)), p.color);
+  EXPECT_EQ(colorBits(elevenBand::colorD(count)), p.color);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra5Plot, Vemra5Point, testing::ValuesIn(pointCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vemra5Plot, Vemra5Point, testing::ValuesIn(pointCases), caseName);
 
 struct UniformCase {
   const char* name;
@@ -111,7 +110,9 @@ struct UniformCase {
   ColorBits color;
 };
 
-// Constants typed as lines whose plot has a single colour.
+void PrintTo(const UniformCase& c, std::ostream* out) { *out << c.name; }
+
+// Constants typed as lines whose plot has a single color.
 const UniformCase uniformCases[] = {
     {"NaNRealPart", U"NaN", U"0", black},
     {"NaNImagePart", U"0.51", U"-NaN", black},
@@ -129,7 +130,6 @@ TEST_P(Vemra5UniformPlot, EveryPointOneColor) {
             (std::map<ColorBits, int>{{GetParam().color, 1001 * 1001}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra5Plot, Vemra5UniformPlot, testing::ValuesIn(uniformCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vemra5Plot, Vemra5UniformPlot, testing::ValuesIn(uniformCases), caseName);
 
 }  // namespace

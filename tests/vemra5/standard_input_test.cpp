@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/vemra5/input_feed.hpp"
 
@@ -79,7 +80,6 @@ TEST_P(StandardInput, NextReaderFindsEveryByteAfterTheSecondLine) {
   EXPECT_TRUE(rest == c.rest) << "the rest differs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra5, StandardInput, testing::ValuesIn(inputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vemra5, StandardInput, testing::ValuesIn(inputCases), caseName);
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/vemra5/window_events.hpp"
+#include "tests/e2e/window_events.hpp"
 
 #include <X11/Xlib.h>
 

@@ -13,9 +13,10 @@
 #include "tests/e2e/point_coverage.hpp"
 #include "tests/e2e/program_window.hpp"
 #include "tests/e2e/virtual_display.hpp"
+#include "tests/e2e/window_events.hpp"
 #include "tests/support/bits.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
-#include "tests/vemra5/window_events.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
 
@@ -38,6 +39,8 @@ struct PaintCase {
   Stream out;
 };
 
+void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
+
 // A closed standard output is the program's business alone: the window is the same.
 const PaintCase paintCases[] = {
     {"OutputToAFile", Stream::file},
@@ -48,21 +51,19 @@ class Vemra5Window : public testing::TestWithParam<PaintCase> {};
 
 TEST_P(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
   const Complex typed{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
-  const PossibleColours possible =
-      possibleColours(pointsOfConstant(typed), 800, 800, edgeTolerance);
+  const PossibleColors possible = possibleColors(pointsOfConstant(typed), 800, 800, edgeTolerance);
   ProgramWindow run(program, {.input = "0.51\n-0.2\n", .title = "Julia", .out = GetParam().out});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
   EXPECT_EQ(verdict.wrongPixels, 0u)
-      << "pixels in no colour the points may give them:" << verdict.firstWrong;
+      << "pixels in no color the points may give them:" << verdict.firstWrong;
   std::cout << "vemra5: " << verdict.uncertainPixels << " of 640000 pixels may show more than one "
-            << "colour; " << verdict.tolerancePixels
-            << " of them show another colour than exact coordinates give\n";
+            << "color; " << verdict.tolerancePixels
+            << " of them show another color than exact coordinates give\n";
   EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";
 }
 
-INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5Window, testing::ValuesIn(paintCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5Window, testing::ValuesIn(paintCases), caseName);
 
 const std::string notANumber = "vemra5: the text could not be read as a number\n";
 const std::string endOfInput =
@@ -76,6 +77,8 @@ struct FailureCase {
   std::string expectedErr;
   int windows;  // top-level windows created and mapped before the end
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 const FailureCase failureCases[] = {
     // The window opens; the first paint converts the lines and ends the process.
@@ -127,6 +130,6 @@ TEST_P(Vemra5WindowFailure, EndsWithTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5WindowFailure, testing::ValuesIn(failureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 }  // namespace
