@@ -1,5 +1,5 @@
 #pragma once
-// The list of coloured points and the display function that builds it on the first paint and
+// The list of colored points and the display function that builds it on the first paint and
 // replays it on every later one.
 
 #include <GL/gl.h>
@@ -18,8 +18,8 @@ struct PointList {
 void drawPoint(const ColoredPoint& point);
 
 // One paint: glClear, every point, glFlush. The first paint walks the axes (each made by calling
-// its factory, only after glClear) and computes each point's colour between its glBegin and its
-// colour call; later paints replay the kept points and compute nothing.
+// its factory, only after glClear) and computes each point's color between its glBegin and its
+// color call; later paints replay the kept points and compute nothing.
 template <class OuterAxis, class InnerAxis, class PointColor>
 void displayPoints(PointList& list, OuterAxis outerAxis, InnerAxis innerAxis,
                    PointColor pointColor) {

@@ -1,6 +1,6 @@
 #pragma once
 // vemra2's row of the table: "Hello World", c = 0.51 - 0.2i, 100 x 100 samples over the first
-// quadrant from 0.01 to just above 1, the count stopping once it is greater than 30, six colours
+// quadrant from 0.01 to just above 1, the count stopping once it is greater than 30, six colors
 // by count mod 6.
 
 #include <cstdint>

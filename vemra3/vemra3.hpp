@@ -1,6 +1,6 @@
 #pragma once
 // vemra3's row of the table: "Hello World", c = 0.51 - 0.2i, 1001 x 1001 samples over (-1, 1) x
-// (-1, 1), the count stopping once it is greater than 40, six colours by count mod 6.
+// (-1, 1), the count stopping once it is greater than 40, six colors by count mod 6.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // vemra4's row of the table: vemra3's title, constant, axes, limit and stop rule, and so vemra3's
-// counts, count for count; twenty colours by count mod 20.
+// counts, count for count; twenty colors by count mod 20.
 
 #include "common/colored_point.hpp"
 #include "vemra3/vemra3.hpp"

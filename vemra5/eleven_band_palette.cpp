@@ -18,7 +18,7 @@ struct Band {
 // Each component is the single nearest its decimal: 0.3 is 0x3E99999A, 0.6 0x3F19999A and
 // 0.8 0x3F4CCCCD wherever they stand.
 constexpr std::array<Band, 11> bands{{
-    {0, {0.0f, 0.0f, 0.0f}},   // black, the colour of the cleared window
+    {0, {0.0f, 0.0f, 0.0f}},   // black, the color of the cleared window
     {4, {0.0f, 0.0f, 0.3f}},   // dark blue
     {8, {0.0f, 0.0f, 0.6f}},   // mid blue
     {12, {0.0f, 0.0f, 1.0f}},  // blue
