@@ -8,8 +8,8 @@
 std::int32_t plainPointCount(float x, float y) {
   Complex z = startPoint(x, y);
   std::int32_t n = 0;
-  while (!(std::sqrt(z.re * z.re + z.im * z.im) >= escapeRadius)) {
-    if (n > vemra3::iterationLimit) break;
+  while (!(std::sqrt(sumOfSquares(z)) >= escapeRadius)) {
+    if (stopped<vemra3::stopRule, vemra3::iterationLimit>(n)) break;
     z = z * z + vemra3::juliaConstant;
     ++n;
   }

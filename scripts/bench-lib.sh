@@ -3,6 +3,8 @@
 # timer that the window benchmarks run the programs under.
 
 bench_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib.sh
+source "$bench_root/scripts/lib.sh"
 bench_build=$bench_root/build-bench
 bench_clang_build=$bench_root/build-bench-clang
 
@@ -13,32 +15,31 @@ bench_say() { echo "$(basename "$0"): $*" >&2; }
 bench_load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # Configures and builds the bench preset (no tests) into DIRECTORY, with the extra cmake arguments.
+# Its steps' lines go to standard error with the script's other progress.
 bench_build_preset() {
-  local directory=$1 log
+  local directory=$1 name=${1#"$bench_root"/}
   shift
-  log=$(mktemp)
-  if ! (cd "$bench_root" && cmake --preset bench -B "$directory" "$@" &&
-    cmake --build "$directory" -j"$(nproc)") >"$log" 2>&1; then
-    cat "$log" >&2
-    rm -f "$log"
+  if ! (cd "$bench_root" &&
+    quietly "Configuring the bench preset into $name/" cmake --preset bench -B "$directory" "$@" &&
+    quietly "Building $name/" cmake --build "$directory" -j "$(build_jobs)") >&2; then
     echo "bench: the bench preset did not build into $directory" >&2
     exit 1
   fi
-  rm -f "$log"
 }
 
-# Installs what the benchmarks need and builds the bench preset with the default compiler (g++).
+# Installs what the benchmarks need and builds the bench preset with the default compiler (g++),
+# once for scripts/bench and the scripts it runs.
 bench_prepare() {
+  [[ -n ${BENCH_PREPARED:-} ]] && return 0
   "$bench_root/scripts/install-packages" build-essential cmake libbenchmark-dev freeglut3-dev \
     libgl-dev libgl1-mesa-dri libx11-dev xvfb xdotool
-  bench_say "building the bench preset into ${bench_build#"$bench_root"/}/"
   bench_build_preset "$bench_build"
+  export BENCH_PREPARED=1
 }
 
 # The same preset built with clang++ into build-bench-clang/, for the benchmarks through a no-op GL.
 bench_prepare_clang() {
   "$bench_root/scripts/install-packages" clang
-  bench_say "building the bench preset with clang++ into ${bench_clang_build#"$bench_root"/}/"
   bench_build_preset "$bench_clang_build" -DCMAKE_CXX_COMPILER=clang++
 }
 
@@ -88,31 +89,15 @@ bench_paints() {
   rm -f "$file"
   VEMRA_PAINT_TIMES=$file LD_PRELOAD=$bench_build/lib/libpaint_timer.so "$@" >/dev/null 2>&1 &
   local pid=$! window size painted repaint
-  if ! bench_wait_lines "$file" 1; then
-    kill "$pid" 2>/dev/null || true
-    echo "bench: $* did not paint" >&2
-    exit 1
-  fi
+  bench_wait_lines "$file" 1 || bench_fail "$pid" "$* did not paint"
   if ((repaints > 0)); then
     window=$(timeout 30 xdotool search --sync --name '^Hello World$' | head -n 1) || true
-    if [[ -z $window ]]; then
-      kill "$pid" 2>/dev/null || true
-      echo "bench: no window of $* to resize" >&2
-      exit 1
-    fi
+    [[ -n $window ]] || bench_fail "$pid" "no window of $* to resize"
     for ((repaint = 0; repaint < repaints; ++repaint)); do
       painted=$(wc -l <"$file")
       size=$((repaint % 2 == 0 ? 700 : 800))
-      if ! xdotool windowsize "$window" "$size" "$size"; then
-        kill "$pid" 2>/dev/null || true
-        echo "bench: $* could not be resized" >&2
-        exit 1
-      fi
-      if ! bench_wait_lines "$file" $((painted + 1)); then
-        kill "$pid" 2>/dev/null || true
-        echo "bench: $* did not repaint" >&2
-        exit 1
-      fi
+      xdotool windowsize "$window" "$size" "$size" || bench_fail "$pid" "$* could not be resized"
+      bench_wait_lines "$file" $((painted + 1)) || bench_fail "$pid" "$* did not repaint"
     done
   fi
   kill "$pid" 2>/dev/null || true
@@ -124,7 +109,13 @@ bench_paints() {
     xdotool search --name '^Hello World$' >/dev/null 2>&1 || return 0
     sleep 0.02
   done
-  echo "bench: the window of $* stayed after its program ended" >&2
+  bench_fail "" "the window of $* stayed after its program ended"
+}
+
+# bench_fail PID MESSAGE: ends the program under measurement, if any, and the script, saying why.
+bench_fail() {
+  if [[ -n $1 ]]; then kill "$1" 2>/dev/null || true; fi
+  echo "bench: $2" >&2
   exit 1
 }
 
