@@ -1,9 +1,9 @@
 // Runs a plot program on a virtual display of its own and saves its painted window as a PNG.
 //
-//   window_snapshot [--title TITLE] [--input TEXT] [--timeout SECONDS] OUTPUT.png PROGRAM [ARG...]
+//   window_snapshot [--timeout SECONDS] OUTPUT.png PROGRAM [ARG...]
 //
-// Without --input the program reads this process's standard input (a person may answer prompts);
-// its standard output and error are this process's own.
+// The program's standard streams are this process's own: a person, or a script, answers its
+// prompts.
 //
 // Exit status: 0 once the picture is saved. When the program ends first, one line says so and the
 // status is the program's own (128 + N for signal N, 1 for a status of 0: there is no picture);
@@ -16,7 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "tests/e2e/png_file.hpp"
 #include "tests/e2e/program_window.hpp"
@@ -29,25 +28,14 @@ constexpr int windowSize = 800;
 // reaped; an X error or a missing window may come first. This long a failure waits for the end.
 constexpr auto endGrace = std::chrono::seconds(5);
 
-std::optional<ChildExit> programEnd(ChildProcess& program) {
-  const auto deadline = std::chrono::steady_clock::now() + endGrace;
-  for (;;) {
-    if (const std::optional<ChildExit> end = program.poll()) return end;
-    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
 int statusOf(const ChildExit& end) {
   if (end.signal != 0) return 128 + end.signal;
   return end.exitStatus != 0 ? end.exitStatus : 1;
 }
 
 int usage() {
-  std::fputs(
-      "usage: window_snapshot [--title TITLE] [--input TEXT] [--timeout SECONDS] OUTPUT.png "
-      "PROGRAM [ARGUMENT...]\n",
-      stderr);
+  std::fputs("usage: window_snapshot [--timeout SECONDS] OUTPUT.png PROGRAM [ARGUMENT...]\n",
+             stderr);
   return 2;
 }
 
@@ -55,27 +43,22 @@ int usage() {
 
 int main(int argc, char** argv) {
   ProgramWindowOptions options;
-  options.in = Stream::inherit;
-  options.out = Stream::inherit;
-  options.err = Stream::inherit;
+  options.child.in = Stream::inherit;
+  options.child.out = Stream::inherit;
+  options.child.err = Stream::inherit;
   // vemra5 decodes a person's answers in the encoding of their locale, as it would from their
   // shell.
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     if (const char* value = std::getenv(name)) {
-      options.environment.push_back(std::string(name).append("=").append(value));
+      options.child.environment.push_back(std::string(name).append("=").append(value));
     }
   }
   int next = 1;
   for (; next + 1 < argc && std::string_view(argv[next]).starts_with("--"); next += 2) {
     const std::string_view option = argv[next];
     const std::string value = argv[next + 1];
-    if (option == "--title") {
-      options.title = value;
-    } else if (option == "--input") {
-      options.input = value;
-      options.in = Stream::file;
-    } else if (option == "--timeout" && !value.empty() &&
-               value.find_first_not_of("0123456789") == std::string::npos && value.size() < 7) {
+    if (option == "--timeout" && !value.empty() &&
+        value.find_first_not_of("0123456789") == std::string::npos && value.size() < 7) {
       options.timeout = std::chrono::seconds(std::stoi(value));
     } else {
       return usage();
@@ -84,7 +67,7 @@ int main(int argc, char** argv) {
   if (argc - next < 2) return usage();
   const std::string output = argv[next];
   const std::string program = argv[next + 1];
-  options.arguments.assign(argv + next + 2, argv + argc);
+  options.child.arguments.assign(argv + next + 2, argv + argc);
   std::optional<ProgramWindow> run;
   Picture picture;
   try {
@@ -92,7 +75,8 @@ int main(int argc, char** argv) {
     picture = run->picture(windowSize, windowSize);
   } catch (const std::exception& failure) {
     // Once the program has ended, whatever failed here failed because of that end.
-    if (const std::optional<ChildExit> end = run ? programEnd(run->program()) : std::nullopt) {
+    if (const std::optional<ChildExit> end =
+            run ? run->program().waitFor(endGrace) : std::nullopt) {
       std::fprintf(stderr, "window_snapshot: %s ended with %s before a picture was saved\n",
                    program.c_str(), describe(*end).c_str());
       return statusOf(*end);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/six_color_palette.hpp"
 #include "tests/e2e/point_coverage.hpp"
 #include "tests/e2e/program_window.hpp"
 #include "vemra2/vemra2.hpp"

@@ -36,8 +36,8 @@ BlackPixels blackPixels(const Picture& picture, const PossibleColors& possible) 
 // away and back, and an uncovering, each of which must paint the very same picture again.
 BlackPixels expectWindowMatchesPoints(const std::string& name, const std::string& program,
                                       Color3 (*pointColor)(float, float)) {
-  const PossibleColors possible = possibleColors(
-      plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 800, 800, edgeTolerance);
+  const std::vector<PlotPoint> points = plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor);
+  const PossibleColors possible = possibleColors(points, 800, 800, edgeTolerance);
   ProgramWindow run(program, {.title = "Hello World"});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
@@ -55,9 +55,7 @@ BlackPixels expectWindowMatchesPoints(const std::string& name, const std::string
   ::testing::Test::RecordProperty("tolerancePixels", std::to_string(verdict.tolerancePixels));
 
   const PictureVerdict small =
-      judgePicture(run.resize(400, 400),
-                   possibleColors(plotPoints(fullSquareAxis(), fullSquareAxis(), pointColor), 400,
-                                  400, edgeTolerance));
+      judgePicture(run.resize(400, 400), possibleColors(points, 400, 400, edgeTolerance));
   EXPECT_EQ(small.wrongPixels, 0u) << "at 400 x 400:" << small.firstWrong;
   EXPECT_TRUE(run.resize(800, 800) == picture) << "the picture after a resize away and back";
   EXPECT_TRUE(run.picture(800, 800) == picture) << "the picture after an uncovering";

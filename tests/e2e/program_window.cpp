@@ -21,18 +21,10 @@ constexpr auto settleTime = std::chrono::milliseconds(400);
 
 ProgramWindow::ProgramWindow(const std::string& program, ProgramWindowOptions options)
     : options_(std::move(options)), display_(options_.timeout) {
-  ChildOptions child;
-  child.arguments = options_.arguments;
-  child.input = options_.input;
-  child.in = options_.in;
-  child.out = options_.out;
-  child.err = options_.err;
-  child.environment = options_.environment;
+  ChildOptions child = options_.child;
   child.environment.push_back("DISPLAY=" + display_.name());
   program_ = std::make_unique<ChildProcess>(program, child);
 }
-
-ProgramWindow::~ProgramWindow() { program_->stop(); }
 
 void ProgramWindow::fail(const std::string& what) {
   std::string message = what;

@@ -9,21 +9,16 @@
 // adding the program's standard error. The program and the server end with the object.
 
 #include <chrono>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "tests/e2e/picture.hpp"
 #include "tests/e2e/virtual_display.hpp"
 #include "tests/support/child_process.hpp"
 
 struct ProgramWindowOptions {
-  std::vector<std::string> arguments{};
-  std::string input{};  // standard input's text when it is Stream::file
-  std::string title{};  // empty: the one named top-level window
-  Stream in = Stream::file;
-  Stream out = Stream::file;
-  Stream err = Stream::file;
-  std::vector<std::string> environment{};                       // DISPLAY is the virtual display's
+  ChildOptions child{};  // the program's; DISPLAY is added, the virtual display's
+  std::string title{};   // empty: the one named top-level window
   std::chrono::milliseconds timeout{std::chrono::seconds(30)};  // for each wait
 };
 
@@ -34,7 +29,6 @@ inline constexpr Rgb8 unpaintedMarker{255, 255, 255};
 class ProgramWindow {
  public:
   ProgramWindow(const std::string& program, ProgramWindowOptions options);
-  ~ProgramWindow();
   ProgramWindow(const ProgramWindow&) = delete;
   ProgramWindow& operator=(const ProgramWindow&) = delete;
 
@@ -46,7 +40,6 @@ class ProgramWindow {
   Picture resize(int width, int height);
 
   ChildProcess& program() { return *program_; }
-  const std::string& displayName() const { return display_.name(); }
 
  private:
   unsigned long window();  // an X window id

@@ -46,9 +46,9 @@ class ClosedStandardStreams : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ClosedStandardStreams, AreDevNullOnceTheWindowIsPainted) {
   const ProgramCase& c = GetParam();
-  ProgramWindow run(
-      c.path,
-      {.title = c.title, .in = Stream::closed, .out = Stream::closed, .err = Stream::closed});
+  ProgramWindow run(c.path,
+                    {.child = {.in = Stream::closed, .out = Stream::closed, .err = Stream::closed},
+                     .title = c.title});
   run.picture(800, 800);
   const pid_t pid = run.program().pid();
   for (int fd = 0; fd <= 2; ++fd) {

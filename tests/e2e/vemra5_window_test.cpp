@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,15 @@
 #include "tests/support/bits.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
+#include "tests/vemra5/vemra5_output.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
 
 namespace {
 
 const std::string program = VEMRA5_PROGRAM;
-const std::string prompts =
-    "Input constant complex number's real part\r\n"
-    "Input constant complex number's image part\r\n";
+const std::string realPrompt = vemra5Output::realPrompt;
+const std::string prompts = realPrompt + vemra5Output::imagePrompt;
 
 // The points in list order as the program computes them for c.
 std::vector<PlotPoint> pointsOfConstant(Complex c) {
@@ -52,7 +51,8 @@ class Vemra5Window : public testing::TestWithParam<PaintCase> {};
 TEST_P(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
   const Complex typed{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
   const PossibleColors possible = possibleColors(pointsOfConstant(typed), 800, 800, edgeTolerance);
-  ProgramWindow run(program, {.input = "0.51\n-0.2\n", .title = "Julia", .out = GetParam().out});
+  ProgramWindow run(program,
+                    {.child = {.input = "0.51\n-0.2\n", .out = GetParam().out}, .title = "Julia"});
   const Picture picture = run.picture(800, 800);
   const PictureVerdict verdict = judgePicture(picture, possible);
   EXPECT_EQ(verdict.wrongPixels, 0u)
@@ -65,9 +65,8 @@ TEST_P(Vemra5Window, PaintsThePlotOfTheTypedConstant) {
 
 INSTANTIATE_TEST_SUITE_P(Vemra5Window, Vemra5Window, testing::ValuesIn(paintCases), caseName);
 
-const std::string notANumber = "vemra5: the text could not be read as a number\n";
-const std::string endOfInput =
-    "vemra5: standard input: end of input reached while reading a line\n";
+const std::string notANumber = vemra5Output::failureLine(vemra5Output::notANumber, "vemra5");
+const std::string endOfInput = vemra5Output::failureLine(vemra5Output::endOfInput, "vemra5");
 
 struct FailureCase {
   const char* name;
@@ -92,11 +91,11 @@ const FailureCase failureCases[] = {
      "", 1},
     {"NotANumberOutputAndErrorClosed", "0.51\nhello\n", Stream::file, Stream::closed,
      Stream::closed, "", "", 1},
-    {"EndOfInputAtTheFirstPrompt", "", Stream::file, Stream::file, Stream::file,
-     "Input constant complex number's real part\r\n", endOfInput, 0},
+    {"EndOfInputAtTheFirstPrompt", "", Stream::file, Stream::file, Stream::file, realPrompt,
+     endOfInput, 0},
     // A closed standard input has nothing to read: the end of the input at the first prompt.
-    {"InputClosed", "0.51\n-0.2\n", Stream::closed, Stream::file, Stream::file,
-     "Input constant complex number's real part\r\n", endOfInput, 0},
+    {"InputClosed", "0.51\n-0.2\n", Stream::closed, Stream::file, Stream::file, realPrompt,
+     endOfInput, 0},
 };
 
 class Vemra5WindowFailure : public testing::TestWithParam<FailureCase> {};
@@ -105,25 +104,18 @@ TEST_P(Vemra5WindowFailure, EndsWithTheLine) {
   const FailureCase& c = GetParam();
   VirtualDisplay display;
   watchTopLevelWindows(display.connection());
-  std::optional<ChildExit> end;
-  std::string out, err;
-  {
-    ChildOptions options;
-    options.input = c.input;
-    options.in = c.in;
-    options.out = c.out;
-    options.err = c.err;
-    options.environment = {"DISPLAY=" + display.name()};
-    ChildProcess child(program, options);
-    // A deadline for a program that hangs, not a measure of its speed: it ends within a second.
-    end = child.waitFor(std::chrono::seconds(20));
-    out = child.standardOutput();
-    err = child.standardError();
-  }
-  ASSERT_TRUE(end.has_value()) << "the program did not end";
-  EXPECT_EQ(describe(*end), "exit status 1");
-  EXPECT_EQ(out, c.expectedOut);
-  EXPECT_EQ(err, c.expectedErr);
+  ChildOptions options;
+  options.input = c.input;
+  options.in = c.in;
+  options.out = c.out;
+  options.err = c.err;
+  options.environment = {"DISPLAY=" + display.name()};
+  // A deadline for a program that hangs, not a measure of its speed: it ends within a second.
+  const ProcessResult run = runProcess(program, options, std::chrono::seconds(20));
+  ASSERT_FALSE(run.timedOut) << "the program did not end";
+  EXPECT_EQ(describe(run.exit), "exit status 1");
+  EXPECT_EQ(run.out, c.expectedOut);
+  EXPECT_EQ(run.err, c.expectedErr);
   const TopLevelWindows windows = collectTopLevelWindows(display.connection());
   EXPECT_EQ(windows.created, c.windows);
   EXPECT_EQ(windows.mapped, c.windows);

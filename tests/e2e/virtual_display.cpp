@@ -5,27 +5,11 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 #include "tests/e2e/x_window.hpp"
 
 namespace {
-
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string rest = path != nullptr ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= rest.size();) {
-    std::size_t end = rest.find(':', start);
-    if (end == std::string::npos) end = rest.size();
-    const std::filesystem::path candidate =
-        std::filesystem::path(rest.substr(start, end - start)) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
 
 // Xvfb writes the display number and a newline to the descriptor once it accepts connections.
 std::string readDisplayNumber(int fd, ChildProcess& server, std::chrono::milliseconds timeout) {
@@ -55,9 +39,6 @@ std::string readDisplayNumber(int fd, ChildProcess& server, std::chrono::millise
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(std::chrono::milliseconds timeout) {
-  if (!onPath("Xvfb")) {
-    throw std::runtime_error("Xvfb is not installed (Debian package xvfb): no virtual display");
-  }
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   ChildOptions options;
@@ -69,10 +50,11 @@ VirtualDisplay::VirtualDisplay(std::chrono::milliseconds timeout) {
   options.deathSignal = SIGTERM;
   try {
     server_ = std::make_unique<ChildProcess>("Xvfb", options);
-  } catch (...) {
+  } catch (const std::exception& failure) {
     close(ready[0]);
     close(ready[1]);
-    throw;
+    throw std::runtime_error(std::string(failure.what()) +
+                             " (Debian package xvfb): no virtual display");
   }
   close(ready[1]);
   try {

@@ -9,38 +9,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
+#include "tests/vemra5/vemra5_output.hpp"
 
 namespace {
 
 const std::string snapshot = WINDOW_SNAPSHOT_PROGRAM;
 
-struct SnapshotRun {
-  std::optional<ChildExit> end;
-  std::string out;
-  std::string err;
-};
-
-SnapshotRun runSnapshot(const std::string& png, const std::string& input,
-                        const std::vector<std::string>& command) {
+// The snapshot's own standard input holds `input`: the program reads it there, as from scripts/run.
+ProcessResult runSnapshot(const std::string& png, const std::string& input,
+                          const std::vector<std::string>& command) {
   ChildOptions options;
-  options.arguments = {"--input", input, "--timeout", "30", png};
+  options.arguments = {"--timeout", "30", png};
   options.arguments.insert(options.arguments.end(), command.begin(), command.end());
-  ChildProcess child(snapshot, options);
-  SnapshotRun run;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (!(run.end = child.poll()) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  run.out = child.standardOutput();
-  run.err = child.standardError();
-  return run;
+  options.input = input;
+  return runProcess(snapshot, options, std::chrono::seconds(90));
 }
 
 // A PNG path of this test process's own, with no file there yet.
@@ -66,7 +53,7 @@ const EndCase endCases[] = {
     {"WindowThenRejectedLine",
      {vemra5},
      "hello\n0\n",
-     "vemra5: the text could not be read as a number\nwindow_snapshot: " + vemra5 +
+     vemra5Output::failureLine(vemra5Output::notANumber, "vemra5") + "window_snapshot: " + vemra5 +
          " ended with exit status 1 before a picture was saved\n",
      1},
     // No window ever appears.
@@ -96,9 +83,9 @@ class SnapshotOfEndedProgram : public testing::TestWithParam<EndCase> {};
 TEST_P(SnapshotOfEndedProgram, SaysSoAndTakesTheProgramsStatus) {
   const EndCase& c = GetParam();
   const std::string png = freshPng(c.name);
-  const SnapshotRun run = runSnapshot(png, c.input, c.command);
-  ASSERT_TRUE(run.end.has_value()) << "window_snapshot did not end";
-  EXPECT_EQ(describe(*run.end), "exit status " + std::to_string(c.status));
+  const ProcessResult run = runSnapshot(png, c.input, c.command);
+  ASSERT_FALSE(run.timedOut) << "window_snapshot did not end";
+  EXPECT_EQ(describe(run.exit), "exit status " + std::to_string(c.status));
   EXPECT_EQ(run.err, c.err);
   EXPECT_FALSE(std::filesystem::exists(png));
 }
@@ -116,9 +103,9 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
 TEST(WindowSnapshot, SavesThePaintedWindowAsAnEightHundredSquarePng) {
   const std::string png = freshPng("vemra2");
   const std::string vemra2 = VEMRA2_PROGRAM;
-  const SnapshotRun run = runSnapshot(png, "", {vemra2});
-  ASSERT_TRUE(run.end.has_value()) << "window_snapshot did not end";
-  EXPECT_EQ(describe(*run.end), "exit status 0") << run.err;
+  const ProcessResult run = runSnapshot(png, "", {vemra2});
+  ASSERT_FALSE(run.timedOut) << "window_snapshot did not end";
+  EXPECT_EQ(describe(run.exit), "exit status 0") << run.err;
   EXPECT_EQ(run.out,
             "window_snapshot: saved the 800x800 window of " + vemra2 + " as " + png + "\n");
   std::ifstream file(png, std::ios::binary);

@@ -55,6 +55,12 @@ unsigned long pixelOf(Display* display, Window window, Rgb8 color) {
   return pixel;
 }
 
+// Syncs and forgets any error since the last check.
+void discardErrors(Display* display) {
+  XSync(display, False);
+  firstErrorCode = 0;
+}
+
 }  // namespace
 
 Window findTopLevelWindow(Display* display, const std::string& title) {
@@ -123,11 +129,6 @@ void checkRequests(Display* display, const std::string& what) {
     firstErrorCode = 0;
     throw std::runtime_error(what + ": X error " + text);
   }
-}
-
-void discardErrors(Display* display) {
-  XSync(display, False);
-  firstErrorCode = 0;
 }
 
 void collectXErrors() {

@@ -34,8 +34,6 @@ void markUnpainted(Display* display, Window window, Rgb8 marker, bool expose);
 // X protocol errors are collected instead of ending the process (Xlib's default); this syncs with
 // the server and throws std::runtime_error naming `what` if a request since the last check failed.
 void checkRequests(Display* display, const std::string& what);
-// Syncs and forgets any error since the last check.
-void discardErrors(Display* display);
 
 // Routes Xlib's errors to checkRequests; a lost server connection ends the process with a message.
 void collectXErrors();

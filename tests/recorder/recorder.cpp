@@ -2,12 +2,21 @@
 
 #include <GL/glut.h>
 
-#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/bits.hpp"
+
 namespace {
+
+// What glutInit and glutCreateWindow received, for their trace lines.
+struct RecordedStartup {
+  int count = 0;                    // the count glutInit received
+  std::vector<std::string> vector;  // its entries before the null pointer
+  bool nullTerminated = false;      // entry `count` was a null pointer
+  std::string title;
+};
 
 std::vector<RecordedCall> recorded;
 RecordedStartup startupRecord;
@@ -22,15 +31,12 @@ void record(GlCall call, std::uint32_t a = 0, std::uint32_t b = 0, std::uint32_t
   if (tracing) std::fprintf(stdout, "%s\n", recorder::describe(recorded.back()).c_str());
 }
 
-std::uint32_t bits(float value) { return std::bit_cast<std::uint32_t>(value); }
-
 }  // namespace
 
 namespace recorder {
 
 const std::vector<RecordedCall>& calls() { return recorded; }
 void clearCalls() { recorded.clear(); }
-const RecordedStartup& startup() { return startupRecord; }
 
 std::string describe(const RecordedCall& call) {
   char text[128];

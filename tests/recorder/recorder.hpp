@@ -34,18 +34,10 @@ struct RecordedCall {
   friend bool operator==(const RecordedCall&, const RecordedCall&) = default;
 };
 
-struct RecordedStartup {
-  int count = 0;                    // the count glutInit received
-  std::vector<std::string> vector;  // its entries before the null pointer
-  bool nullTerminated = false;      // entry `count` was a null pointer
-  std::string title;
-};
-
 namespace recorder {
 
 const std::vector<RecordedCall>& calls();
 void clearCalls();
-const RecordedStartup& startup();
 
 std::string describe(const RecordedCall& call);
 

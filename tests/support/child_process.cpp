@@ -348,8 +348,7 @@ ProcessResult runProcess(const std::string& program, const ChildOptions& options
     result.timedOut = true;
     end = child.stop(std::chrono::milliseconds(0));
   }
-  result.exitStatus = end->exitStatus;
-  result.signal = end->signal;
+  result.exit = *end;
   result.out = child.standardOutput();
   result.err = child.standardError();
   return result;

@@ -32,11 +32,11 @@ enum class Stream {
 };
 
 struct ChildOptions {
-  std::vector<std::string> arguments;    // after argv[0]
-  std::string argv0;                     // empty: the program as given
-  std::vector<std::string> environment;  // "NAME=value" entries, under the rule above
-  std::string input;                     // standard input's text when it is Stream::file
-  int inputFd = -1;                      // standard input when it is Stream::given
+  std::vector<std::string> arguments{};    // after argv[0]
+  std::string argv0{};                     // empty: the program as given
+  std::vector<std::string> environment{};  // "NAME=value" entries, under the rule above
+  std::string input{};                     // standard input's text when it is Stream::file
+  int inputFd = -1;                        // standard input when it is Stream::given
   Stream in = Stream::file;
   Stream out = Stream::file;
   Stream err = Stream::file;
@@ -86,8 +86,7 @@ class ChildProcess {
 };
 
 struct ProcessResult {
-  int exitStatus = -1;  // -1 when ended by a signal
-  int signal = 0;
+  ChildExit exit;
   bool timedOut = false;  // killed once the timeout had passed
   std::string out;
   std::string err;

@@ -86,7 +86,7 @@ TEST_P(ChildEnvironment, EntriesOfTheName) {
   {
     const HostileEnvironment hostile;
     const ProcessResult result = runProcess("/usr/bin/env", options);
-    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    ASSERT_EQ(result.exit.exitStatus, 0) << result.err;
     text = result.out;
   }
   std::vector<std::string> entries;
@@ -133,7 +133,7 @@ TEST_P(ChildStreams, OpenExactlyAsAsked) {
   options.in = c.in;
   options.out = c.out;
   options.err = c.err;
-  EXPECT_EQ(runProcess("/bin/sh", options).exitStatus, c.open);
+  EXPECT_EQ(runProcess("/bin/sh", options).exit.exitStatus, c.open);
 }
 
 INSTANTIATE_TEST_SUITE_P(ChildProcess, ChildStreams, testing::ValuesIn(streamCases), caseName);
@@ -144,10 +144,11 @@ TEST(ChildProcess, WithoutProcSeesAnEmptyProc) {
   options.arguments = {"-c", "ls -A /proc; test -e /proc/self/cmdline"};
   options.withoutProc = true;
   const ProcessResult hidden = runProcess("/bin/sh", options);
-  EXPECT_EQ(hidden.exitStatus, 1);
+  EXPECT_EQ(hidden.exit.exitStatus, 1);
   EXPECT_EQ(hidden.out, "");
   options.withoutProc = false;
-  EXPECT_EQ(runProcess("/bin/sh", options).exitStatus, 0) << "this process's /proc is still there";
+  EXPECT_EQ(runProcess("/bin/sh", options).exit.exitStatus, 0)
+      << "this process's /proc is still there";
 }
 
 }  // namespace

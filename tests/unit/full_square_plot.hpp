@@ -5,23 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/full_square_axis.hpp"
+#include "tests/support/plot_grid.hpp"
 #include "vemra3/vemra3.hpp"
 
-inline const std::vector<float>& axis() {
-  static const std::vector<float> values = fullSquareAxis();
-  return values;
-}
-
 inline const std::vector<std::int32_t>& fullSquareCounts() {
-  static const std::vector<std::int32_t> counts = [] {
-    std::vector<std::int32_t> result;
-    result.reserve(1001 * 1001);
-    for (const float x : axis()) {
-      for (const float y : axis()) result.push_back(vemra3::pointCount(x, y));
-    }
-    return result;
-  }();
+  static const std::vector<std::int32_t> counts =
+      plotCounts(cachedFullSquareAxis(), cachedFullSquareAxis(), vemra3::pointCount);
   return counts;
 }
 

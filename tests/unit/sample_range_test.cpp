@@ -7,14 +7,9 @@
 #include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/plot_grid.hpp"
 
 namespace {
-
-std::vector<float> valuesOf(SampleRange range) {
-  std::vector<float> values;
-  for (const float value : range) values.push_back(value);
-  return values;
-}
 
 struct IndexCase {
   std::size_t index;
@@ -31,7 +26,7 @@ const IndexCase quadrantAxisCases[] = {
 class QuadrantAxis : public testing::TestWithParam<IndexCase> {};
 
 TEST_P(QuadrantAxis, ValueByIndex) {
-  const std::vector<float> axis = valuesOf(sampleRange(0.01f, 0.02f, 1.0f));
+  const std::vector<float> axis = axisValues(sampleRange(0.01f, 0.02f, 1.0f));
   ASSERT_EQ(axis.size(), 100u);
   EXPECT_EQ(bits(axis[GetParam().index]), GetParam().expected);
 }
@@ -39,7 +34,7 @@ TEST_P(QuadrantAxis, ValueByIndex) {
 INSTANTIATE_TEST_SUITE_P(SampleRange, QuadrantAxis, testing::ValuesIn(quadrantAxisCases), caseName);
 
 TEST(SampleRange, QuadrantAxisEndsJustAboveOneAndKeepsIt) {
-  const std::vector<float> axis = valuesOf(sampleRange(0.01f, 0.02f, 1.0f));
+  const std::vector<float> axis = axisValues(sampleRange(0.01f, 0.02f, 1.0f));
   ASSERT_EQ(axis.size(), 100u);
   // 1.0000031 is the only value above 1; the next candidate, 1.0100031 [0x3F8147C8], is beyond
   // the bound 1.005 [0x3F80A3D7].
@@ -52,7 +47,7 @@ TEST(SampleRange, QuadrantAxisEndsJustAboveOneAndKeepsIt) {
 
 // Multiples of the step drift differently: they end at 0.99999994 and differ at 91 of 100 places.
 TEST(SampleRange, RecurrenceIsNotMultiplesOfTheStep) {
-  const std::vector<float> axis = valuesOf(sampleRange(0.01f, 0.02f, 1.0f));
+  const std::vector<float> axis = axisValues(sampleRange(0.01f, 0.02f, 1.0f));
   const float first = 0.01f;
   const float step = 0.02f - first;
   int differing = 0;
@@ -83,7 +78,7 @@ class Range : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(Range, Values) {
   const RangeCase& c = GetParam();
-  const std::vector<float> values = valuesOf(sampleRange(c.first, c.second, c.limit));
+  const std::vector<float> values = axisValues(sampleRange(c.first, c.second, c.limit));
   ASSERT_EQ(values.size(), c.expected.size());
   for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(bits(values[i]), bits(c.expected[i]));
 }
@@ -95,8 +90,8 @@ TEST(SampleRange, NegatedArgumentsNegateEveryValue) {
                                 {0.002f, 0.004f, 1.0f},
                                 {1.0f, 0.5f, 0.0f},
                                 {0.3f, 0.7f, 5.0f}}) {
-    const std::vector<float> rising = valuesOf(sampleRange(a, b, c));
-    const std::vector<float> negated = valuesOf(sampleRange(-a, -b, -c));
+    const std::vector<float> rising = axisValues(sampleRange(a, b, c));
+    const std::vector<float> negated = axisValues(sampleRange(-a, -b, -c));
     ASSERT_EQ(rising.size(), negated.size());
     for (std::size_t i = 0; i < rising.size(); ++i) {
       // A zero comes out as +0 either way: x - x is +0 whatever the sign of x.

@@ -4,36 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "common/command_line.hpp"
+#include "tests/recorder/startup_trace.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/sanitizer.hpp"
 
 namespace {
 
-std::string recorded(const std::string& name) {
-  const std::map<std::string, std::string> programs{
-      {"vemra2", VEMRA2_RECORDED_PROGRAM},
-      {"vemra3", VEMRA3_RECORDED_PROGRAM},
-      {"vemra4", VEMRA4_RECORDED_PROGRAM},
-      {"failing_plot", FAILING_PLOT_RECORDED_PROGRAM}};
-  return programs.at(name);
-}
-
-ProcessResult runRecorded(const std::string& name, std::string argv0,
-                          std::vector<std::string> arguments, int paints,
-                          bool withoutProc = false) {
+// A recorded program started as `argv0`, tracing every call and making `paints` paints.
+ChildOptions recordedOptions(std::string argv0, int paints, bool withoutProc = false) {
   ChildOptions options;
   options.argv0 = std::move(argv0);
-  options.arguments = std::move(arguments);
   options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=" + std::to_string(paints)};
   options.withoutProc = withoutProc;
-  return runProcess(recorded(name), options);
+  return options;
 }
 
 // Why a program cannot be run without /proc here, or none when it can.
@@ -88,26 +78,22 @@ class Startup : public testing::TestWithParam<StartupCase> {};
 TEST_P(Startup, CallsInOrder) {
   const StartupCase& c = GetParam();
   if (const auto reason = procCannotBeHidden(); c.withoutProc && reason) GTEST_SKIP() << *reason;
-  const ProcessResult result = runRecorded("vemra2", c.argv0, c.arguments, 0, c.withoutProc);
-  EXPECT_EQ(result.exitStatus, 0) << result.err;
-  EXPECT_EQ(linesOf(result.out), (std::vector<std::string>{
-                                     c.glutInit,
-                                     "glutCreateWindow \"Hello World\"",
-                                     "glutReshapeWindow 800 800",
-                                     "glutGetWindow",
-                                     "glutDisplayFunc",
-                                     "glutMainLoop",
-                                 }));
+  ChildOptions options = recordedOptions(c.argv0, 0, c.withoutProc);
+  options.arguments = c.arguments;
+  const ProcessResult result = runProcess(VEMRA2_RECORDED_PROGRAM, options);
+  EXPECT_EQ(result.exit.exitStatus, 0) << result.err;
+  EXPECT_EQ(result.out, recorder::startupTrace(c.glutInit, "Hello World"));
   EXPECT_EQ(result.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, Startup, testing::ValuesIn(startupCases), caseName);
 
 TEST(Startup, EveryProgramStartsTheSameWayWithItsTitle) {
-  for (const auto& [name, title] :
-       {std::pair{"vemra3", "Hello World"}, {"vemra4", "Hello World"}}) {
-    const ProcessResult result = runRecorded(name, name, {}, 0);
-    EXPECT_EQ(result.exitStatus, 0);
+  for (const auto& [name, program, title] :
+       {std::tuple{"vemra3", VEMRA3_RECORDED_PROGRAM, "Hello World"},
+        {"vemra4", VEMRA4_RECORDED_PROGRAM, "Hello World"}}) {
+    const ProcessResult result = runProcess(program, recordedOptions(name, 0));
+    EXPECT_EQ(result.exit.exitStatus, 0);
     const std::vector<std::string> lines = linesOf(result.out);
     ASSERT_EQ(lines.size(), 6u) << name;
     EXPECT_EQ(lines[0], "glutInit 1 [" + std::string(name) + "] null");
@@ -143,13 +129,10 @@ class Fatal : public testing::TestWithParam<FatalCase> {};
 TEST_P(Fatal, FailureInFirstPaintEndsWithTheLine) {
   const FatalCase& c = GetParam();
   if (const auto reason = procCannotBeHidden(); c.withoutProc && reason) GTEST_SKIP() << *reason;
-  ChildOptions options;
-  options.argv0 = c.argv0;
-  options.environment = {"GLREC_TRACE=1", "GLREC_PAINTS=2"};
+  ChildOptions options = recordedOptions(c.argv0, 2, c.withoutProc);
   options.err = Stream::asOutput;
-  options.withoutProc = c.withoutProc;
-  const ProcessResult result = runProcess(recorded("failing_plot"), options);
-  EXPECT_EQ(result.exitStatus, 1);
+  const ProcessResult result = runProcess(FAILING_PLOT_RECORDED_PROGRAM, options);
+  EXPECT_EQ(result.exit.exitStatus, 1);
   const std::vector<std::string> lines = linesOf(result.out);
   ASSERT_EQ(lines.size(), 10u) << result.out;
   EXPECT_EQ(lines[6], "glClear 0x4000");
@@ -165,13 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Startup, Fatal, testing::ValuesIn(fatalCases), caseName
 // A standard output whose reader has gone: the flush fails, is ignored, and the process still
 // writes its line and ends with status 1 rather than by SIGPIPE.
 TEST(Startup, FatalLineSurvivesAClosedStandardOutput) {
-  ChildOptions options;
-  options.argv0 = "failing";
-  options.environment = {"GLREC_TRACE=1"};
+  ChildOptions options = recordedOptions("failing", 2);
   options.out = Stream::readerGone;
-  const ProcessResult result = runProcess(recorded("failing_plot"), options);
-  EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.exitStatus, 1);
+  const ProcessResult result = runProcess(FAILING_PLOT_RECORDED_PROGRAM, options);
+  EXPECT_EQ(result.exit.signal, 0);
+  EXPECT_EQ(result.exit.exitStatus, 1);
   EXPECT_EQ(result.err, "failing: the color could not be computed\n");
 }
 
@@ -223,7 +204,7 @@ TEST(Startup, RealProgramsImportOnlyTheirGlutAndGlCalls) {
     ChildOptions options;
     options.arguments = {"-D", "--undefined-only", program};
     const ProcessResult result = runProcess("/usr/bin/nm", options);
-    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    ASSERT_EQ(result.exit.exitStatus, 0) << result.err;
     std::set<std::string> imported;
     for (const std::string& line : linesOf(result.out)) {
       const std::string symbol = line.substr(line.find_last_of(' ') + 1);

@@ -10,25 +10,14 @@
 #include "tests/support/bits.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/color_bits.hpp"
+#include "tests/support/plot_grid.hpp"
 
 namespace {
 
-std::vector<float> axisValues() {
-  std::vector<float> values;
-  for (const float value : vemra2::axis()) values.push_back(value);
-  return values;
-}
-
 // The 10,000 counts in list order: x outer, y inner.
 const std::vector<std::int32_t>& counts() {
-  static const std::vector<std::int32_t> all = [] {
-    std::vector<std::int32_t> result;
-    const std::vector<float> axis = axisValues();
-    for (const float x : axis) {
-      for (const float y : axis) result.push_back(vemra2::pointCount(x, y));
-    }
-    return result;
-  }();
+  static const std::vector<std::int32_t> all =
+      plotCounts(vemra2::axis(), vemra2::axis(), vemra2::pointCount);
   return all;
 }
 
@@ -70,7 +59,7 @@ class Vemra2Point : public testing::TestWithParam<PointCase> {};
 
 TEST_P(Vemra2Point, CountAtListIndex) {
   const PointCase& c = GetParam();
-  const std::vector<float> axis = axisValues();
+  const std::vector<float> axis = axisValues(vemra2::axis());
   EXPECT_EQ(bits(axis[c.index / 100]), c.x);
   EXPECT_EQ(bits(axis[c.index % 100]), c.y);
   EXPECT_EQ(counts()[c.index], c.count);
@@ -98,7 +87,7 @@ TEST(Vemra2, FirstRowAndFirstColumn) {
 TEST(Vemra2, PaintsThroughTheRecorder) {
   const std::vector<RecordedCall> first = recordRepeatedPaints(vemra2::display);
   ASSERT_EQ(first.size(), 40002u);
-  const std::vector<float> axis = axisValues();
+  const std::vector<float> axis = axisValues(vemra2::axis());
   expectPlotPaint(first, axis, axis,
                   [](float x, float y) { return sixColor::colorD(vemra2::pointCount(x, y)); });
 

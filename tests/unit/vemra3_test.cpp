@@ -70,8 +70,8 @@ class Vemra3Point : public testing::TestWithParam<PointCase> {};
 
 TEST_P(Vemra3Point, CountAtListIndex) {
   const PointCase& c = GetParam();
-  EXPECT_EQ(bits(axis()[c.index / 1001]), c.x);
-  EXPECT_EQ(bits(axis()[c.index % 1001]), c.y);
+  EXPECT_EQ(bits(cachedFullSquareAxis()[c.index / 1001]), c.x);
+  EXPECT_EQ(bits(cachedFullSquareAxis()[c.index % 1001]), c.y);
   EXPECT_EQ(vemra3::pointCount(fromBits(c.x), fromBits(c.y)), c.count);
   EXPECT_EQ(fullSquareCounts()[c.index], c.count);
 }
@@ -90,7 +90,7 @@ TEST(Vemra3, OppositePointsHaveTheSameCount) {
 TEST(Vemra3, PaintsThroughTheRecorder) {
   const std::vector<RecordedCall> first = recordRepeatedPaints(vemra3::display);
   ASSERT_EQ(first.size(), 4008006u);
-  expectPlotPaint(first, axis(), axis(),
+  expectPlotPaint(first, cachedFullSquareAxis(), cachedFullSquareAxis(),
                   [](float x, float y) { return sixColor::colorD(vemra3::pointCount(x, y)); });
   std::map<ColorBits, int> colors;
   for (std::size_t i = 0; i < 1001 * 1001; ++i) ++colors[first[2 + 4 * i].arguments];

@@ -15,7 +15,7 @@ namespace {
 TEST(Vemra4, PaintsVemra3sCountsInTwentyColors) {
   const std::vector<RecordedCall> first = recordRepeatedPaints(vemra4::display);
   ASSERT_EQ(first.size(), 4008006u);
-  expectPlotPaint(first, axis(), axis(),
+  expectPlotPaint(first, cachedFullSquareAxis(), cachedFullSquareAxis(),
                   [](float x, float y) { return twentyColor::colorD(vemra3::pointCount(x, y)); });
 
   // Points by residue of the count mod 20; the only black points are the 968 of count 20.
@@ -66,7 +66,8 @@ class Vemra4Point : public testing::TestWithParam<PointCase> {};
 
 TEST_P(Vemra4Point, ColorAtListIndex) {
   const PointCase& c = GetParam();
-  const float x = axis()[c.index / 1001], y = axis()[c.index % 1001];
+  const float x = cachedFullSquareAxis()[c.index / 1001],
+              y = cachedFullSquareAxis()[c.index % 1001];
   EXPECT_EQ(colorBits(vemra4::pointColor(x, y)), colorBits(c.color));
 }
 

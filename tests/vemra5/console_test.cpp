@@ -22,13 +22,13 @@
 
 #include "tests/support/case_name.hpp"
 #include "tests/vemra5/input_feed.hpp"
+#include "tests/vemra5/vemra5_output.hpp"
 
 namespace {
 
 using namespace std::string_literals;
-
-constexpr char endOfInput[] = "standard input: end of input reached while reading a line";
-constexpr char invalidInput[] = "standard input: invalid byte sequence";
+using vemra5Output::endOfInput;
+using vemra5Output::invalidInput;
 
 struct LineCase {
   const char* name;

@@ -8,11 +8,12 @@
 
 #include "tests/support/bits.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/vemra5/vemra5_output.hpp"
 #include "vemra5/vemra5.hpp"
 
 namespace {
 
-constexpr char notANumber[] = "the text could not be read as a number";
+using vemra5Output::notANumber;
 
 struct ConstantCase {
   const char* name;

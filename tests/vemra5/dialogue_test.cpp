@@ -11,30 +11,25 @@
 #include <iterator>
 #include <string>
 
+#include "tests/recorder/startup_trace.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/sanitizer.hpp"
+#include "tests/vemra5/vemra5_output.hpp"
 
 namespace {
 
-const std::string prompts[] = {"Input constant complex number's real part\r\n",
-                               "Input constant complex number's image part\r\n"};
-const std::string startup =
-    "glutInit 1 [vemra5_recorded] null\n"
-    "glutCreateWindow \"Julia\"\n"
-    "glutReshapeWindow 800 800\n"
-    "glutGetWindow\n"
-    "glutDisplayFunc\n"
-    "glutMainLoop\n";
+using vemra5Output::failureLine;
+using vemra5Output::recordedProgram;
+
+const std::string prompts[] = {vemra5Output::realPrompt, vemra5Output::imagePrompt};
+const std::string startup = recorder::startupTrace("glutInit 1 [vemra5_recorded] null", "Julia");
 // The first point's primitive, closed when its color fails; no glFlush follows.
 const std::string failedPaint = "glClear 0x4000\nglBegin 0\nglEnd\n";
 
-const std::string endOfInput =
-    "vemra5_recorded: standard input: end of input reached while reading a line\n";
-const std::string invalidInput = "vemra5_recorded: standard input: invalid byte sequence\n";
-const std::string notANumber = "vemra5_recorded: the text could not be read as a number\n";
-
-std::string program() { return VEMRA5_RECORDED_PROGRAM; }
+const std::string endOfInput = failureLine(vemra5Output::endOfInput);
+const std::string invalidInput = failureLine(vemra5Output::invalidInput);
+const std::string notANumber = failureLine(vemra5Output::notANumber);
 
 ChildOptions optionsFor(std::string input, std::string locale, int paints, bool trace) {
   ChildOptions options;
@@ -96,10 +91,10 @@ class Dialogue : public testing::TestWithParam<DialogueCase> {};
 TEST_P(Dialogue, OutputErrorAndStatus) {
   const DialogueCase& c = GetParam();
   const ProcessResult result =
-      runProcess(program(), optionsFor(c.input, c.locale, c.paints, c.trace));
+      runProcess(recordedProgram, optionsFor(c.input, c.locale, c.paints, c.trace));
   EXPECT_FALSE(result.timedOut);
-  EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.exitStatus, c.exitStatus);
+  EXPECT_EQ(result.exit.signal, 0);
+  EXPECT_EQ(result.exit.exitStatus, c.exitStatus);
   EXPECT_EQ(result.out, c.out);
   EXPECT_EQ(result.err, c.err);
 }
@@ -111,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Vemra5, Dialogue, testing::ValuesIn(dialogueCases), cas
 TEST(Vemra5Failure, StandardOutputFlushedBeforeTheLine) {
   ChildOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, true);
   options.err = Stream::asOutput;
-  const ProcessResult result = runProcess(program(), options);
-  EXPECT_EQ(result.exitStatus, 1);
+  const ProcessResult result = runProcess(recordedProgram, options);
+  EXPECT_EQ(result.exit.exitStatus, 1);
   EXPECT_EQ(result.out, prompts[0] + prompts[1] + startup + failedPaint + notANumber);
 }
 
@@ -121,9 +116,9 @@ TEST(Vemra5Failure, RedirectedFileReceivesBothPrompts) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
                                      ("vemra5_prompts_" + std::to_string(getpid()) + ".txt");
   ChildOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, false);
-  options.arguments = {"-c", "exec \"$0\" > \"$1\"", program(), file.string()};
+  options.arguments = {"-c", "exec \"$0\" > \"$1\"", recordedProgram, file.string()};
   const ProcessResult result = runProcess("/bin/sh", options);
-  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.exit.exitStatus, 1);
   EXPECT_EQ(result.err, notANumber);
   std::ifstream stream(file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(stream), {}};
@@ -137,9 +132,9 @@ TEST(Vemra5Failure, ClosedStandardOutput) {
   for (const auto& [input, line] : {std::pair{"", endOfInput}, {"0.51\nhello\n", notANumber}}) {
     ChildOptions options = optionsFor(input, "C.UTF-8", 2, true);
     options.out = Stream::readerGone;
-    const ProcessResult result = runProcess(program(), options);
-    EXPECT_EQ(result.signal, 0) << line;
-    EXPECT_EQ(result.exitStatus, 1) << line;
+    const ProcessResult result = runProcess(recordedProgram, options);
+    EXPECT_EQ(result.exit.signal, 0) << line;
+    EXPECT_EQ(result.exit.exitStatus, 1) << line;
     EXPECT_EQ(result.err, line);
   }
 }
@@ -148,9 +143,9 @@ TEST(Vemra5Failure, ClosedStandardOutput) {
 TEST(Vemra5Failure, ProgramNameFromTheStartingPath) {
   ChildOptions options = optionsFor("", "C.UTF-8", 0, false);
   options.argv0 = "some/dir/julia.bin";
-  const ProcessResult result = runProcess(program(), options);
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "julia.bin: standard input: end of input reached while reading a line\n");
+  const ProcessResult result = runProcess(recordedProgram, options);
+  EXPECT_EQ(result.exit.exitStatus, 1);
+  EXPECT_EQ(result.err, failureLine(vemra5Output::endOfInput, "julia.bin"));
 }
 
 // A line longer than the memory allowed ends the process with a line and status 1, not abort.
@@ -160,11 +155,11 @@ TEST(Vemra5Failure, LineBeyondTheMemoryLimit) {
   }
   // 40 million characters need 160 MB as UTF-32, beyond the 128 MB allowed.
   ChildOptions options = optionsFor(std::string(40'000'000, '1'), "C.UTF-8", 0, false);
-  options.arguments = {"--as=" + std::to_string(128 << 20), program()};
+  options.arguments = {"--as=" + std::to_string(128 << 20), recordedProgram};
   const ProcessResult result = runProcess("/usr/bin/prlimit", options);
-  EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, "vemra5_recorded: standard input: line too long to be held in memory\n");
+  EXPECT_EQ(result.exit.signal, 0);
+  EXPECT_EQ(result.exit.exitStatus, 1);
+  EXPECT_EQ(result.err, failureLine(vemra5Output::lineTooLong));
 }
 
 }  // namespace

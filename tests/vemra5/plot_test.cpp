@@ -4,11 +4,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
-#include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/color_bits.hpp"
+#include "tests/support/plot_grid.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/vemra5.hpp"
 
@@ -17,20 +18,24 @@ namespace {
 constexpr ColorBits black{0, 0, 0};
 constexpr ColorBits darkBlue{0, 0, 0x3E99999A};
 
-const std::vector<float>& axis() {
-  static const std::vector<float> values = fullSquareAxis();
-  return values;
-}
-
 const Complex typedDefault{fromBits(0x3F028F5C), fromBits(0xBE4CCCCD)};
 
-// Number of points of each color over the whole plot of c.
-std::map<ColorBits, int> colorTotals(Complex c) {
+// The counts of the whole plot of c in list order.
+std::vector<std::int32_t> countsOf(Complex c) {
+  const std::vector<float>& axis = cachedFullSquareAxis();
+  return plotCounts(axis, axis, [c](float x, float y) { return vemra5::pointCount(c, x, y); });
+}
+
+// Computed once: two tests read them.
+const std::vector<std::int32_t>& typedDefaultCounts() {
+  static const std::vector<std::int32_t> counts = countsOf(typedDefault);
+  return counts;
+}
+
+// Number of points of each color over a plot's counts.
+std::map<ColorBits, int> colorTotals(const std::vector<std::int32_t>& counts) {
   std::map<ColorBits, int> totals;
-  for (const float x : axis()) {
-    for (const float y : axis())
-      ++totals[colorBits(elevenBand::colorD(vemra5::pointCount(c, x, y)))];
-  }
+  for (const std::int32_t count : counts) ++totals[colorBits(elevenBand::colorD(count))];
   return totals;
 }
 
@@ -48,21 +53,21 @@ TEST(Vemra5Plot, BandTotalsOfTheTypedDefault) {
       {{0x3F800000, 0x3F800000, 0}, 26},
       {{0x3F4CCCCD, 0x3F800000, 0}, 6},
   };
-  EXPECT_EQ(colorTotals(typedDefault), expected);
+  EXPECT_EQ(colorTotals(typedDefaultCounts()), expected);
 }
 
 // Counts lie in 2..40, none is 38, and only two points reach 40: both black.
 TEST(Vemra5Plot, CountsOfTheTypedDefault) {
+  const std::vector<float>& axis = cachedFullSquareAxis();
+  const std::vector<std::int32_t>& counts = typedDefaultCounts();
   std::map<std::int32_t, int> histogram;
-  for (const float x : axis()) {
-    for (const float y : axis()) {
-      const std::int32_t count = vemra5::pointCount(typedDefault, x, y);
-      ++histogram[count];
-      if (count == 40) {
-        EXPECT_TRUE((bits(x) == 0x3EB02080 && bits(y) == 0xBF7BE6C0) ||
-                    (bits(x) == 0xBEB02080 && bits(y) == 0x3F7BE6C0))
-            << std::hex << bits(x) << " " << bits(y);
-      }
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    ++histogram[counts[i]];
+    if (counts[i] == 40) {
+      const float x = axis[i / axis.size()], y = axis[i % axis.size()];
+      EXPECT_TRUE((bits(x) == 0x3EB02080 && bits(y) == 0xBF7BE6C0) ||
+                  (bits(x) == 0xBEB02080 && bits(y) == 0x3F7BE6C0))
+          << std::hex << bits(x) << " " << bits(y);
     }
   }
   EXPECT_EQ(histogram.begin()->first, 2);
@@ -126,7 +131,7 @@ class Vemra5UniformPlot : public testing::TestWithParam<UniformCase> {};
 
 TEST_P(Vemra5UniformPlot, EveryPointOneColor) {
   vemra5::LazyConstant constant{{GetParam().realPartLine, GetParam().imagePartLine}, std::nullopt};
-  EXPECT_EQ(colorTotals(vemra5::constantOf(constant)),
+  EXPECT_EQ(colorTotals(countsOf(vemra5::constantOf(constant))),
             (std::map<ColorBits, int>{{GetParam().color, 1001 * 1001}}));
 }
 

@@ -10,10 +10,11 @@
 #include "tests/support/case_name.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/vemra5/input_feed.hpp"
+#include "tests/vemra5/vemra5_output.hpp"
 
 namespace {
 
-const std::string notANumber = "vemra5_recorded: the text could not be read as a number\n";
+const std::string notANumber = vemra5Output::failureLine(vemra5Output::notANumber);
 
 struct InputCase {
   const char* name;
@@ -68,8 +69,8 @@ TEST_P(StandardInput, NextReaderFindsEveryByteAfterTheSecondLine) {
   options.in = Stream::given;
   options.inputFd = feed.reader;
   options.environment = {"LC_ALL=C.UTF-8", "GLREC_TRACE=0", "GLREC_PAINTS=1"};
-  const ProcessResult ended = runProcess(VEMRA5_RECORDED_PROGRAM, options);
-  EXPECT_EQ(ended.exitStatus, c.exitStatus);
+  const ProcessResult ended = runProcess(vemra5Output::recordedProgram, options);
+  EXPECT_EQ(ended.exit.exitStatus, c.exitStatus);
   EXPECT_EQ(ended.err, c.err);
   if (c.kind == FeedKind::file) {
     // The program's standard input shares this descriptor's offset.

@@ -12,23 +12,21 @@
 #include <string>
 #include <thread>
 
+#include "tests/recorder/startup_trace.hpp"
 #include "tests/support/child_process.hpp"
+#include "tests/vemra5/vemra5_output.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string realPrompt = "Input constant complex number's real part\r\n";
-const std::string imagePrompt = "Input constant complex number's image part\r\n";
-
-std::string program() { return VEMRA5_RECORDED_PROGRAM; }
+using vemra5Output::failureLine;
 
 // The recorded vemra5, tracing its calls and making no paint, as a child on `streams`.
 std::unique_ptr<ChildProcess> startRecorded(Stream streams) {
   ChildOptions options;
   options.environment = {"LC_ALL=C.UTF-8", "GLREC_TRACE=1", "GLREC_PAINTS=0"};
   options.in = options.out = options.err = streams;
-  return std::make_unique<ChildProcess>(program(), options);
+  return std::make_unique<ChildProcess>(vemra5Output::recordedProgram, options);
 }
 
 // The read calls the process has completed.
@@ -68,24 +66,11 @@ long waitForNextRead(ChildProcess& child, long reads) {
   return -1;
 }
 
-// What the descriptor holds now, without waiting.
-std::string available(int fd) {
+// What reaches the descriptor until none comes within `timeout` (0: what it holds now) or the
+// writers are gone (a terminal's master then reads EIO).
+std::string readWithin(int fd, std::chrono::milliseconds timeout) {
   std::string text;
-  pollfd ready{fd, POLLIN, 0};
-  while (poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN)) {
-    char buffer[4096];
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return text;
-}
-
-// Everything until the writers are gone (a terminal's master then reads EIO), or what came
-// within a minute.
-std::string rest(int fd) {
-  std::string text;
-  for (pollfd ready{fd, POLLIN, 0}; poll(&ready, 1, 60000) == 1;) {
+  for (pollfd ready{fd, POLLIN, 0}; poll(&ready, 1, static_cast<int>(timeout.count())) == 1;) {
     char buffer[4096];
     const ssize_t n = read(fd, buffer, sizeof buffer);
     if (n <= 0) break;
@@ -107,14 +92,13 @@ TEST(Vemra5Terminal, EachPromptShownBeforeItsLineIsTyped) {
   const int master = child->streamEnd(0);
   const long reads = waitForNextRead(*child, -1);
   ASSERT_GE(reads, 0);
-  EXPECT_EQ(available(master), realPrompt);
+  EXPECT_EQ(readWithin(master, 0ms), vemra5Output::realPrompt);
   ASSERT_EQ(write(master, "0.51\n", 5), 5);
   ASSERT_GE(waitForNextRead(*child, reads), 0);
-  EXPECT_EQ(available(master), imagePrompt);
+  EXPECT_EQ(readWithin(master, 0ms), vemra5Output::imagePrompt);
   ASSERT_EQ(write(master, "-0.2\n", 5), 5);
-  EXPECT_EQ(rest(master),
-            "glutInit 1 [vemra5_recorded] null\nglutCreateWindow \"Julia\"\n"
-            "glutReshapeWindow 800 800\nglutGetWindow\nglutDisplayFunc\nglutMainLoop\n");
+  EXPECT_EQ(readWithin(master, 60s),
+            recorder::startupTrace("glutInit 1 [vemra5_recorded] null", "Julia"));
   EXPECT_EQ(exitStatusOf(*child), 0);
 }
 
@@ -123,11 +107,10 @@ TEST(Vemra5Terminal, EachPromptShownBeforeItsLineIsTyped) {
 TEST(Vemra5Terminal, PipeHoldsThePromptWhileWaiting) {
   const std::unique_ptr<ChildProcess> child = startRecorded(Stream::pipe);
   ASSERT_GE(waitForNextRead(*child, -1), 0);
-  EXPECT_EQ(available(child->streamEnd(1)), "");
+  EXPECT_EQ(readWithin(child->streamEnd(1), 0ms), "");
   child->closeStreamEnd(0);
-  EXPECT_EQ(rest(child->streamEnd(1)), realPrompt);
-  EXPECT_EQ(rest(child->streamEnd(2)),
-            "vemra5_recorded: standard input: end of input reached while reading a line\n");
+  EXPECT_EQ(readWithin(child->streamEnd(1), 60s), vemra5Output::realPrompt);
+  EXPECT_EQ(readWithin(child->streamEnd(2), 60s), failureLine(vemra5Output::endOfInput));
   EXPECT_EQ(exitStatusOf(*child), 1);
 }
 
