@@ -3,12 +3,11 @@
 
 #include "bench/bench_support.hpp"
 #include "bench/plain_escape.hpp"
-#include "common/full_square_axis.hpp"
 #include "vemra3/vemra3.hpp"
 
 namespace {
 
-const std::vector<float> axis = fullSquareAxis();
+const std::vector<float> axis = fullSquareValues();
 
 // A pass that returns a total other than the grid's is not the work measured: stop the benchmark.
 bool checkTotal(benchmark::State& state, std::int64_t total) {

@@ -8,17 +8,17 @@
 
 #include "bench/bench_support.hpp"
 #include "bench/plain_escape.hpp"
-#include "common/full_square_axis.hpp"
 #include "common/point_display.hpp"
 #include "vemra3/vemra3.hpp"
 
 namespace {
 
-const std::vector<float> axis = fullSquareAxis();
+const std::vector<float> axis = fullSquareValues();
 const std::size_t pointTotal = axis.size() * axis.size();
 
+// vemra3's display on a list of the benchmark's own.
 void paint(PointList& list) {
-  displayPoints(list, fullSquareAxis, fullSquareAxis, vemra3::pointColor);
+  displayPoints(list, vemra3::outerAxis, vemra3::innerAxis, vemra3::pointColor);
 }
 
 // Red, green, blue, yellow, magenta, cyan over the whole grid.

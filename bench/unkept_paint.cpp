@@ -1,6 +1,5 @@
 // vemra3's paint computed afresh on every paint and kept nowhere: the memory that GL alone takes
 // for the calls, which the kept list of the real program is measured against.
-#include "common/full_square_axis.hpp"
 #include "common/plot_window.hpp"
 #include "common/point_display.hpp"
 #include "common/program_start.hpp"
@@ -10,9 +9,10 @@ namespace {
 
 void display() {
   glClear(GL_COLOR_BUFFER_BIT);
-  const std::vector<float> axis = fullSquareAxis();
-  for (const float x : axis) {
-    for (const float y : axis) drawPoint({pointVertex(x, y), vemra3::pointColor(x, y)});
+  // The axes walked as vemra3 walks them.
+  auto inner = vemra3::innerAxis();
+  for (const float x : vemra3::outerAxis()) {
+    for (const float y : inner) drawPoint({pointVertex(x, y), vemra3::pointColor(x, y)});
   }
   glFlush();
 }

@@ -1,16 +1,32 @@
 #include "full_square_axis.hpp"
 
-#include <algorithm>
-#include <iterator>
+namespace {
 
-#include "sample_range.hpp"
+constexpr SampleRange risingHalf = sampleRange(0.002f, 0.004f, 1.0f);
+// The exact negations of the rising half's three constants.
+constexpr SampleRange fallingHalf = sampleRange(-0.002f, -0.004f, -1.0f);
 
-std::vector<float> fullSquareAxis() {
-  std::vector<float> axis;
-  axis.reserve(1001);
-  std::ranges::copy(sampleRange(0.002f, 0.004f, 1.0f), std::back_inserter(axis));
-  // The falling half from the exact negations of the same three constants.
-  std::ranges::copy(sampleRange(-0.002f, -0.004f, -1.0f), std::back_inserter(axis));
-  axis.push_back(0.0f);
-  return axis;
+}  // namespace
+
+FullSquareAxisIterator FullSquareAxis::begin() const {
+  return {FullSquareAxisIterator::Part::risingHalf, risingHalf.begin()};
+}
+
+FullSquareAxisIterator& FullSquareAxisIterator::operator++() {
+  switch (part) {
+    case Part::risingHalf:
+      if (++half == std::default_sentinel) {
+        half = fallingHalf.begin();
+        part = Part::fallingHalf;
+      }
+      break;
+    case Part::fallingHalf:
+      if (++half == std::default_sentinel) part = Part::zero;
+      break;
+    case Part::zero:
+    case Part::end:
+      part = Part::end;
+      break;
+  }
+  return *this;
 }

@@ -1,7 +1,34 @@
 #pragma once
+// The 1001-value axis over (-1, 1), produced value by value as a walk reaches it.
 
-#include <vector>
+#include <cstddef>
+#include <iterator>
+
+#include "sample_range.hpp"
+
+// The rising half, then the falling half, then the zero. A half starts, its bound derived, only
+// when the walk reaches it.
+struct FullSquareAxisIterator {
+  using value_type = float;
+  using difference_type = std::ptrdiff_t;
+
+  enum class Part { risingHalf, fallingHalf, zero, end };
+
+  Part part;
+  SampleRangeIterator half;  // the current half's walk; unused from the zero on
+
+  float operator*() const { return part == Part::zero ? 0.0f : *half; }
+  FullSquareAxisIterator& operator++();
+  void operator++(int) { ++*this; }
+  bool operator==(std::default_sentinel_t) const { return part == Part::end; }
+};
+
+struct FullSquareAxis {
+  FullSquareAxisIterator begin() const;
+  std::default_sentinel_t end() const { return {}; }
+};
 
 // 1001 values over (-1, 1): 0.002 rising to 0.99998951 [0x3F7FFF50], then -0.002 falling to
-// -0.99998951, then 0.0. Not sorted, and no value reaches +-1.
-std::vector<float> fullSquareAxis();
+// -0.99998951, then 0.0. Not sorted, and no value reaches +-1. Nothing is computed until a walk
+// begins, and each walk computes the values afresh.
+constexpr FullSquareAxis fullSquareAxis() { return {}; }

@@ -17,9 +17,11 @@ struct PointList {
 // glBegin(GL_POINTS), glColor3f, glVertex3f, glEnd: every point in a primitive of its own.
 void drawPoint(const ColoredPoint& point);
 
-// One paint: glClear, every point, glFlush. The first paint walks the axes (each made by calling
-// its factory, only after glClear) and computes each point's color between its glBegin and its
-// color call; later paints replay the kept points and compute nothing.
+// One paint: glClear, every point, glFlush. The first paint makes each axis by calling its factory,
+// only after glClear, and walks them: the outer axis once, the inner one for every x. An axis value
+// is computed when the walk reaches it unless the inner axis keeps what its first walk produced
+// (KeptAxis). Each point's color is computed between its glBegin and its color call; later paints
+// replay the kept points and compute nothing.
 template <class OuterAxis, class InnerAxis, class PointColor>
 void displayPoints(PointList& list, OuterAxis outerAxis, InnerAxis innerAxis,
                    PointColor pointColor) {
@@ -27,7 +29,7 @@ void displayPoints(PointList& list, OuterAxis outerAxis, InnerAxis innerAxis,
   if (list.built) {
     for (const ColoredPoint& point : list.points) drawPoint(point);
   } else {
-    const auto inner = innerAxis();
+    auto inner = innerAxis();  // walked for every x: a KeptAxis fills as the first row walks it
     for (const float x : outerAxis()) {
       for (const float y : inner) {
         glBegin(GL_POINTS);

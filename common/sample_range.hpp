@@ -5,21 +5,25 @@
 #include <iterator>
 
 // Walks s(0) = first, s(1) = second, s(k+1) = (s(k) + s(k)) - s(k-1), each value from the two
-// rounded values before it, and ends at the first one beyond the bound.
+// rounded values before it, and ends at the first one beyond the bound. A value is computed only
+// when the walk steps onto it, never one ahead.
 struct SampleRangeIterator {
   using value_type = float;
   using difference_type = std::ptrdiff_t;
 
   float current;
-  float next;
+  float previous;  // s(k-1); at s(0), which has no predecessor, s(1): given, not computed
   float bound;
   bool rising;
+  bool atFirst;
 
   float operator*() const { return current; }
   SampleRangeIterator& operator++() {
-    const float following = (next + next) - current;  // the doubling is exact; one rounding
+    // The doubling is exact, so one rounding: the difference.
+    const float next = atFirst ? previous : (current + current) - previous;
+    previous = current;
     current = next;
-    next = following;
+    atFirst = false;
     return *this;
   }
   void operator++(int) { ++*this; }
@@ -37,7 +41,7 @@ struct SampleRange {
   SampleRangeIterator begin() const {
     // The bound is limit + half the first step; for a falling axis the half step is negative.
     const float halfStep = (second - first) / 2.0f;
-    return {first, second, limit + halfStep, second >= first};
+    return {first, second, limit + halfStep, second >= first, true};
   }
   std::default_sentinel_t end() const { return {}; }
 };

@@ -8,6 +8,7 @@
 #include "common/complex.hpp"
 #include "common/escape_count.hpp"
 #include "common/full_square_axis.hpp"
+#include "common/kept_axis.hpp"
 #include "common/six_color_palette.hpp"
 
 namespace vemra3 {
@@ -15,8 +16,11 @@ namespace vemra3 {
 inline constexpr char windowTitle[] = "Hello World";
 // 0.51 - 0.2i [0x3F028F5C, 0xBE4CCCCD], the imaginary part the exact negation of the single 0.2.
 inline constexpr Complex juliaConstant{0.51f, -0.2f};
-// Both axes: the 1001 values of fullSquareAxis.
-inline constexpr auto axis = fullSquareAxis;
+// Both axes: the 1001 values of fullSquareAxis, two walks of one definition. The outer one (x)
+// is computed as the walk over x reaches it; the inner one (y) as the first row walks it, and
+// then kept for every later x.
+inline constexpr auto outerAxis = fullSquareAxis;
+inline KeptAxis<FullSquareAxis> innerAxis() { return keptAxis(fullSquareAxis()); }
 inline constexpr std::int32_t iterationLimit = 40;
 inline constexpr StopRule stopRule = StopRule::greaterThan;
 using sixColor::colorD;

@@ -8,7 +8,7 @@ Color3 pointColor(float x, float y) { return colorD(pointCount(x, y)); }
 
 void display() {
   static PointList points;
-  displayPoints(points, axis, axis, pointColor);
+  displayPoints(points, outerAxis, innerAxis, pointColor);
 }
 
 }  // namespace vemra4

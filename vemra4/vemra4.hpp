@@ -9,9 +9,10 @@
 namespace vemra4 {
 
 using twentyColor::colorD;
-using vemra3::axis;
+using vemra3::innerAxis;
 using vemra3::iterationLimit;
 using vemra3::juliaConstant;
+using vemra3::outerAxis;
 using vemra3::pointCount;
 using vemra3::stopRule;
 using vemra3::windowTitle;

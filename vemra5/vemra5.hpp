@@ -9,6 +9,7 @@
 #include "common/complex.hpp"
 #include "common/escape_count.hpp"
 #include "common/full_square_axis.hpp"
+#include "common/kept_axis.hpp"
 #include "vemra5/console.hpp"
 #include "vemra5/eleven_band_palette.hpp"
 #include "vemra5/iteration_limit.hpp"
@@ -17,9 +18,11 @@ namespace vemra5 {
 
 inline constexpr char windowTitle[] = "Julia";
 // c is juliaConstant() below, converted from the two console lines in the first paint.
-// The outer axis (x) and the inner one (y): each the 1001 values of fullSquareAxis.
+// The outer axis (x) and the inner one (y): each the 1001 values of fullSquareAxis, produced apart
+// by the same definition. x is computed as the walk over x reaches it; y as the first row walks
+// it, and then kept for every later x.
 inline constexpr auto sampleRangeX = fullSquareAxis;
-inline constexpr auto sampleRangeY = fullSquareAxis;
+inline KeptAxis<FullSquareAxis> sampleRangeY() { return keptAxis(fullSquareAxis()); }
 // iterationLimit, 40, stands in its own header: it is also the divisor of the palette.
 inline constexpr StopRule stopRule = StopRule::atLeast;
 using elevenBand::colorD;

@@ -24,8 +24,8 @@ std::vector<std::int32_t> plotCounts(const OuterAxis& outer, const InnerAxis& in
   return counts;
 }
 
-// fullSquareAxis() computed once for every test of the process.
+// fullSquareAxis() walked once for every test of the process.
 inline const std::vector<float>& cachedFullSquareAxis() {
-  static const std::vector<float> values = fullSquareAxis();
+  static const std::vector<float> values = axisValues(fullSquareAxis());
   return values;
 }

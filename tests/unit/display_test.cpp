@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "common/kept_axis.hpp"
 #include "common/point_display.hpp"
 #include "common/sample_range.hpp"
 #include "tests/recorder/recorded_paints.hpp"
@@ -16,6 +19,35 @@ namespace {
 SampleRange viewAxis() { return sampleRange(-1.5f, -0.5f, 1.5f); }
 
 SampleRange emptyAxis() { return sampleRange(2.0f, 3.0f, 1.0f); }
+
+// viewAxis() counting every value it produces in `produced`: the first one as a walk begins, then
+// one at each step, the step onto the candidate that ends the walk included.
+struct CountedAxis {
+  struct Iterator {
+    using value_type = float;
+    using difference_type = std::ptrdiff_t;
+
+    SampleRangeIterator at;
+    int* produced;
+
+    float operator*() const { return *at; }
+    Iterator& operator++() {
+      ++at;
+      ++*produced;
+      return *this;
+    }
+    void operator++(int) { ++*this; }
+    bool operator==(std::default_sentinel_t end) const { return at == end; }
+  };
+
+  int* produced;
+
+  Iterator begin() const {
+    ++*produced;
+    return {viewAxis().begin(), produced};
+  }
+  std::default_sentinel_t end() const { return {}; }
+};
 
 class Display : public testing::Test {
  protected:
@@ -38,9 +70,48 @@ class Display : public testing::Test {
     };
   }
 
+  // How many values each axis had produced as each point's color was computed, right after its
+  // glBegin, in list order.
+  template <class InnerAxis>
+  std::vector<std::pair<int, int>> producedAtEachPoint(InnerAxis innerAxis) {
+    std::vector<std::pair<int, int>> produced;
+    PointList list;
+    displayPoints(
+        list, [this] { return CountedAxis{&outerProduced}; }, innerAxis,
+        [&](float x, float y) {
+          produced.emplace_back(outerProduced, innerProduced);
+          return Color3{x, y, 0.5f};
+        });
+    return produced;
+  }
+
   std::vector<std::size_t> axesMadeAt;
   int colorsComputed = 0;
+  int outerProduced = 0;
+  int innerProduced = 0;
 };
+
+// Four values and the candidate after them: five values produced by a whole walk. No value is
+// produced before the point that needs it; a plain inner axis is walked afresh for every x.
+TEST_F(Display, AxesAreProducedAsTheWalkReachesThem) {
+  const auto produced = producedAtEachPoint([this] { return CountedAxis{&innerProduced}; });
+  std::vector<std::pair<int, int>> expected;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) expected.emplace_back(i + 1, 5 * i + j + 1);
+  }
+  EXPECT_EQ(produced, expected);
+}
+
+// A kept inner axis is produced once, as the first row walks it; every later row replays it.
+TEST_F(Display, KeptInnerAxisIsProducedByTheFirstRowAlone) {
+  const auto produced =
+      producedAtEachPoint([this] { return keptAxis(CountedAxis{&innerProduced}); });
+  std::vector<std::pair<int, int>> expected;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) expected.emplace_back(i + 1, i == 0 ? j + 1 : 5);
+  }
+  EXPECT_EQ(produced, expected);
+}
 
 TEST_F(Display, FirstPaintComputesEachPointBetweenItsBeginAndColor) {
   PointList list;

@@ -10,6 +10,7 @@
 #include "common/full_square_axis.hpp"
 #include "tests/support/bits.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/plot_grid.hpp"
 #include "vemra2/vemra2.hpp"
 #include "vemra3/vemra3.hpp"
 
@@ -130,7 +131,7 @@ TEST(EscapeCount, SquaredRadiusDecidesAsTheRootDoes) {
 // modulus at every step: over a whole grid, and from random start values and constants, whose
 // moduli reach tiny, huge, infinite and NaN values.
 TEST(EscapeCount, PlainWalkAgreesWithScaledWalk) {
-  const std::vector<float> axis = fullSquareAxis();
+  const std::vector<float> axis = axisValues(fullSquareAxis());
   for (const float x : axis) {
     for (const float y : axis) {
       const Complex z = startPoint(x, y);

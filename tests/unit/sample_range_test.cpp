@@ -113,7 +113,7 @@ const IndexCase fullSquareCases[] = {
 class FullSquareAxis : public testing::TestWithParam<IndexCase> {};
 
 TEST_P(FullSquareAxis, ValueByIndex) {
-  const std::vector<float> axis = fullSquareAxis();
+  const std::vector<float> axis = axisValues(fullSquareAxis());
   ASSERT_EQ(axis.size(), 1001u);
   EXPECT_EQ(bits(axis[GetParam().index]), GetParam().expected);
 }
@@ -121,7 +121,7 @@ TEST_P(FullSquareAxis, ValueByIndex) {
 INSTANTIATE_TEST_SUITE_P(SampleRange, FullSquareAxis, testing::ValuesIn(fullSquareCases), caseName);
 
 TEST(SampleRange, FullSquareAxisOrderAndHalves) {
-  const std::vector<float> axis = fullSquareAxis();
+  const std::vector<float> axis = axisValues(fullSquareAxis());
   ASSERT_EQ(axis.size(), 1001u);
   for (std::size_t k = 0; k < 500; ++k) {
     EXPECT_EQ(bits(axis[500 + k]), bits(axis[k]) ^ 0x80000000u) << k;  // exact negation
