@@ -2,8 +2,12 @@
 
 #include <GL/glut.h>
 
+#include <algorithm>
+#include <cfenv>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "tests/support/bits.hpp"
@@ -25,6 +29,45 @@ const bool tracing = [] {
   const char* trace = std::getenv("GLREC_TRACE");
   return trace != nullptr && std::string(trace) == "1";
 }();
+
+// GLREC_ROUNDING as point index -> rounding mode; a list that cannot be read ends the process.
+std::map<std::size_t, int> roundedPoints() {
+  std::map<std::size_t, int> points;
+  const char* list = std::getenv("GLREC_ROUNDING");
+  if (list == nullptr) return points;
+  const std::string text = list;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t comma = std::min(text.find(',', at), text.size());
+    const std::string item = text.substr(at, comma - at);
+    const std::size_t colon = std::min(item.find(':'), item.size());
+    const std::string mode = item.substr(std::min(colon + 1, item.size()));
+    std::size_t point = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + colon, point);
+    if (error != std::errc{} || end != item.data() + colon || colon == 0 ||
+        (mode != "upward" && mode != "downward")) {
+      std::fprintf(stderr, "recorder: GLREC_ROUNDING: cannot read '%s'\n", item.c_str());
+      std::exit(2);
+    }
+    points[point] = mode == "upward" ? FE_UPWARD : FE_DOWNWARD;
+    at = comma + 1;
+  }
+  return points;
+}
+
+const std::map<std::size_t, int> rounding = roundedPoints();
+std::size_t pointsBegun = 0;  // in the current paint
+
+// A point's stretch rounds as GLREC_ROUNDING says, or to nearest; the rest of a paint to nearest.
+void roundForPoint() {
+  if (rounding.empty()) return;
+  const auto mode = rounding.find(pointsBegun++);
+  std::fesetround(mode == rounding.end() ? FE_TONEAREST : mode->second);
+}
+
+void roundToNearest() {
+  if (!rounding.empty()) std::fesetround(FE_TONEAREST);
+}
 
 void record(GlCall call, std::uint32_t a = 0, std::uint32_t b = 0, std::uint32_t c = 0) {
   recorded.push_back({call, {a, b, c}});
@@ -118,8 +161,15 @@ void glutMainLoop() {
   for (int i = 0; i < count && displayCallback != nullptr; ++i) displayCallback();
 }
 
-void glClear(GLbitfield mask) { record(GlCall::glClear, mask); }
-void glBegin(GLenum mode) { record(GlCall::glBegin, mode); }
+void glClear(GLbitfield mask) {
+  pointsBegun = 0;
+  roundToNearest();
+  record(GlCall::glClear, mask);
+}
+void glBegin(GLenum mode) {
+  roundForPoint();
+  record(GlCall::glBegin, mode);
+}
 void glEnd() { record(GlCall::glEnd); }
 void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
   record(GlCall::glColor3f, bits(r), bits(g), bits(b));
@@ -127,6 +177,9 @@ void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
   record(GlCall::glVertex3f, bits(x), bits(y), bits(z));
 }
-void glFlush() { record(GlCall::glFlush); }
+void glFlush() {
+  roundToNearest();
+  record(GlCall::glFlush);
+}
 
 }  // extern "C"

@@ -2,9 +2,13 @@
 // A recording stand-in for the GLUT and OpenGL entry points the programs call, linked in place of
 // the real libraries. Any other GL or GLUT call would fail to link.
 //
-// In a process of its own it is steered by two variables: GLREC_PAINTS, how many paints
-// glutMainLoop makes before it returns (default 2), and GLREC_TRACE=1, which also writes every
-// call as a line to standard output, floats as their bit patterns.
+// In a process of its own it is steered by three variables: GLREC_PAINTS, how many paints
+// glutMainLoop makes before it returns (default 2); GLREC_TRACE=1, which also writes every call as
+// a line to standard output, floats as their bit patterns; and GLREC_ROUNDING, a list such as
+// "14:upward,3002:downward" of points (counted from 0 in each paint) whose stretch of the paint,
+// from their glBegin to the next glBegin or glFlush, rounds upward or downward instead of to
+// nearest. A value the program computes in such a stretch carries the mark in its bits: it tells
+// when the program computed it.
 
 #include <array>
 #include <cstdint>
