@@ -4,10 +4,6 @@
 
 namespace vemra3 {
 
-std::int32_t pointCount(float x, float y) {
-  return escapeCount<stopRule, iterationLimit>(juliaConstant, startPoint(x, y), 0);
-}
-
 Color3 pointColor(float x, float y) { return colorD(pointCount(x, y)); }
 
 void display() {

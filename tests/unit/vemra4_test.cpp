@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "tests/recorder/recorded_paints.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/color_bits.hpp"
 #include "tests/unit/full_square_plot.hpp"
 #include "vemra4/twenty_color_palette.hpp"
@@ -72,5 +76,23 @@ TEST_P(Vemra4Point, ColorAtListIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vemra4, Vemra4Point, testing::ValuesIn(pointCases), caseName);
+
+// vemra4 is its own composition over vemra3's counts: the real program carries no function of
+// vemra3's plot or of the six-color palette.
+TEST(Vemra4, ProgramCarriesNeitherVemra3sDisplayNorTheSixColorPalette) {
+  ChildOptions options;
+  options.arguments = {"--demangle", "--defined-only", VEMRA4_PROGRAM};
+  const ProcessResult result = runProcess("/usr/bin/nm", options);
+  ASSERT_EQ(result.exit.exitStatus, 0) << result.err;
+  std::istringstream symbols(result.out);
+  bool countFound = false;
+  for (std::string line; std::getline(symbols, line);) {
+    EXPECT_EQ(line.find("vemra3::display"), std::string::npos) << line;
+    EXPECT_EQ(line.find("vemra3::pointColor"), std::string::npos) << line;
+    EXPECT_EQ(line.find("sixColor::"), std::string::npos) << line;
+    countFound = countFound || line.find("vemra3::pointCount") != std::string::npos;
+  }
+  EXPECT_TRUE(countFound) << "the symbols were not read: vemra3::pointCount is missing too";
+}
 
 }  // namespace
