@@ -15,16 +15,23 @@ struct KeptAxis {
     using difference_type = std::ptrdiff_t;
 
     KeptAxis* axis;
-    std::size_t index;
+    // The kept values [at, kept): reached only at the end of what is kept so far, which the first
+    // walk grows (and may move) before it goes on.
+    const float* at;
+    const float* kept;
 
-    float operator*() const { return axis->values[index]; }
+    float operator*() const { return *at; }
     Iterator& operator++() {
-      // Past the last kept value only the first walk goes on into the source.
-      if (++index == axis->values.size()) axis->produceNext();
+      if (++at == kept) {
+        const auto index = at - axis->values.data();
+        axis->produceNext();  // the first walk only: a complete axis produces nothing
+        at = axis->values.data() + index;
+        kept = axis->values.data() + axis->values.size();
+      }
       return *this;
     }
     void operator++(int) { ++*this; }
-    bool operator==(std::default_sentinel_t) const { return index == axis->values.size(); }
+    bool operator==(std::default_sentinel_t) const { return at == kept; }
   };
 
   Axis source;
@@ -49,7 +56,7 @@ struct KeptAxis {
 
   Iterator begin() {
     if (values.empty()) produceNext();
-    return {this, 0};
+    return {this, values.data(), values.data() + values.size()};
   }
   std::default_sentinel_t end() const { return {}; }
 };
