@@ -2,8 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.hpp"
-#include "bench/plain_escape.hpp"
-#include "vemra3/vemra3.hpp"
+#include "bench/escape_counts.hpp"
 
 namespace {
 
@@ -27,7 +26,7 @@ void runPasses(benchmark::State& state, Count count) {
                          benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void exactEscape(benchmark::State& state) { runPasses(state, vemra3::pointCount); }
+void exactEscape(benchmark::State& state) { runPasses(state, exactPointCount); }
 void plainEscape(benchmark::State& state) { runPasses(state, plainPointCount); }
 
 // Both loops in each iteration, in alternating order, so that the ratio sees the same machine.
@@ -38,7 +37,7 @@ void exactOverPlain(benchmark::State& state) {
   for (auto _ : state) {
     std::int64_t exactTotal = 0;
     std::int64_t plainTotal = 0;
-    const auto exact = [&] { exactTotal = gridTotal(axis, vemra3::pointCount); };
+    const auto exact = [&] { exactTotal = gridTotal(axis, exactPointCount); };
     const auto plain = [&] { plainTotal = gridTotal(axis, plainPointCount); };
     if (exactFirst) {
       exactSeconds += secondsOf(exact);

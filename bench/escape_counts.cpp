@@ -1,9 +1,11 @@
-#include "bench/plain_escape.hpp"
+#include "bench/escape_counts.hpp"
 
 #include <cmath>
 
 #include "common/escape_count.hpp"
 #include "vemra3/vemra3.hpp"
+
+std::int32_t exactPointCount(float x, float y) { return vemra3::pointCount(x, y); }
 
 std::int32_t plainPointCount(float x, float y) {
   Complex z = startPoint(x, y);

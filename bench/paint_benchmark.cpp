@@ -7,7 +7,7 @@
 #include <array>
 
 #include "bench/bench_support.hpp"
-#include "bench/plain_escape.hpp"
+#include "bench/escape_counts.hpp"
 #include "common/point_display.hpp"
 #include "vemra3/vemra3.hpp"
 

@@ -25,8 +25,12 @@ inline constexpr std::int32_t iterationLimit = 40;
 inline constexpr StopRule stopRule = StopRule::greaterThan;
 using sixColor::colorD;
 
-// Counts run from 0 to 41: 41 for a z still inside the radius once the count passes 40.
-std::int32_t pointCount(float x, float y);
+// Counts run from 0 to 41: 41 for a z still inside the radius once the count passes 40. Inline,
+// so that vemra3's and vemra4's point colors each compute it in place and vemra4 links nothing of
+// vemra3.
+inline std::int32_t pointCount(float x, float y) {
+  return escapeCount<stopRule, iterationLimit>(juliaConstant, startPoint(x, y), 0);
+}
 Color3 pointColor(float x, float y);
 void display();
 

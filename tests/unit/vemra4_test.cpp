@@ -77,22 +77,22 @@ TEST_P(Vemra4Point, ColorAtListIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Vemra4, Vemra4Point, testing::ValuesIn(pointCases), caseName);
 
-// vemra4 is its own composition over vemra3's counts: the real program carries no function of
-// vemra3's plot or of the six-color palette.
+// vemra4 is its own composition over vemra3's row and counts: the real program carries no function
+// of vemra3's plot or of the six-color palette.
 TEST(Vemra4, ProgramCarriesNeitherVemra3sDisplayNorTheSixColorPalette) {
   ChildOptions options;
   options.arguments = {"--demangle", "--defined-only", VEMRA4_PROGRAM};
   const ProcessResult result = runProcess("/usr/bin/nm", options);
   ASSERT_EQ(result.exit.exitStatus, 0) << result.err;
   std::istringstream symbols(result.out);
-  bool countFound = false;
+  bool ownDisplayFound = false;
   for (std::string line; std::getline(symbols, line);) {
     EXPECT_EQ(line.find("vemra3::display"), std::string::npos) << line;
     EXPECT_EQ(line.find("vemra3::pointColor"), std::string::npos) << line;
     EXPECT_EQ(line.find("sixColor::"), std::string::npos) << line;
-    countFound = countFound || line.find("vemra3::pointCount") != std::string::npos;
+    ownDisplayFound = ownDisplayFound || line.find("vemra4::display") != std::string::npos;
   }
-  EXPECT_TRUE(countFound) << "the symbols were not read: vemra3::pointCount is missing too";
+  EXPECT_TRUE(ownDisplayFound) << "the symbols were not read: vemra4::display is missing too";
 }
 
 }  // namespace
