@@ -14,9 +14,10 @@ struct KeptAxis {
     using value_type = float;
     using difference_type = std::ptrdiff_t;
 
+    // The walk's place and the end of the values kept when it last looked: between them it reads as
+    // a vector's walk does. At that end the first walk produces the next value, which may move the
+    // kept values, so both are taken afresh.
     KeptAxis* axis;
-    // The kept values [at, kept): reached only at the end of what is kept so far, which the first
-    // walk grows (and may move) before it goes on.
     const float* at;
     const float* kept;
 

@@ -111,6 +111,10 @@ TEST_F(Display, KeptInnerAxisIsProducedByTheFirstRowAlone) {
     for (int j = 0; j < 4; ++j) expected.emplace_back(i + 1, i == 0 ? j + 1 : 5);
   }
   EXPECT_EQ(produced, expected);
+  // The values it kept as it grew, moving them, are those it replays.
+  expectPlotPaint(recorder::calls(), viewAxis(), viewAxis(), [](float x, float y) {
+    return Color3{x, y, 0.5f};
+  });
 }
 
 TEST_F(Display, FirstPaintComputesEachPointBetweenItsBeginAndColor) {
