@@ -5,17 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/full_square_axis.hpp"
-
 // The steps z -> z*z + c that vemra3's 1,002,001 counts add up to.
 inline constexpr std::int64_t referenceStepTotal = 6'249'794;
-
-// vemra3's axis values in order, computed before any timing.
-inline std::vector<float> fullSquareValues() {
-  std::vector<float> values;
-  for (const float value : fullSquareAxis()) values.push_back(value);
-  return values;
-}
 
 // The sum of count(x, y) over the grid, x outer and y inner as a paint walks it.
 template <class Count>

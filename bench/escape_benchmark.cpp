@@ -3,10 +3,12 @@
 
 #include "bench/bench_support.hpp"
 #include "bench/escape_counts.hpp"
+#include "common/full_square_axis.hpp"
+#include "tests/support/plot_grid.hpp"
 
 namespace {
 
-const std::vector<float> axis = fullSquareValues();
+const std::vector<float> axis = axisValues(fullSquareAxis());
 
 // A pass that returns a total other than the grid's is not the work measured: stop the benchmark.
 bool checkTotal(benchmark::State& state, std::int64_t total) {

@@ -8,12 +8,14 @@
 
 #include "bench/bench_support.hpp"
 #include "bench/escape_counts.hpp"
+#include "common/full_square_axis.hpp"
 #include "common/point_display.hpp"
+#include "tests/support/plot_grid.hpp"
 #include "vemra3/vemra3.hpp"
 
 namespace {
 
-const std::vector<float> axis = fullSquareValues();
+const std::vector<float> axis = axisValues(fullSquareAxis());
 const std::size_t pointTotal = axis.size() * axis.size();
 
 // vemra3's display on a list of the benchmark's own.

@@ -6,8 +6,8 @@
 
 #include "sample_range.hpp"
 
-// The rising half, then the falling half, then the zero. A half starts, its bound derived, only
-// when the walk reaches it.
+// The rising half, then the falling half, then the zero. A half starts only when the walk reaches
+// it.
 struct FullSquareAxisIterator {
   using value_type = float;
   using difference_type = std::ptrdiff_t;

@@ -38,21 +38,17 @@ struct KeptAxis {
   Axis source;
   std::vector<float> values{};
   std::optional<std::ranges::iterator_t<const Axis>> reached{};  // the source walk, once begun
-  bool complete = false;
 
-  // Steps the source walk onto its next value and keeps it, or marks the axis complete at its end.
+  // Steps the source walk onto its next value and keeps it; once the walk has ended, nothing.
   void produceNext() {
-    if (complete) return;
-    if (reached) {
-      ++*reached;
-    } else {
+    if (!reached) {
       reached = source.begin();
-    }
-    if (*reached == std::default_sentinel) {
-      complete = true;
+    } else if (*reached == std::default_sentinel) {
+      return;
     } else {
-      values.push_back(**reached);
+      ++*reached;
     }
+    if (*reached != std::default_sentinel) values.push_back(**reached);
   }
 
   Iterator begin() {

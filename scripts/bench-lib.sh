@@ -27,19 +27,20 @@ bench_build_preset() {
   fi
 }
 
-# Installs what the benchmarks need and builds the bench preset with the default compiler (g++),
-# once for scripts/bench and the scripts it runs.
+# Installs what the benchmarks need, with the further packages given, and builds the bench preset
+# with the default compiler (g++), once for scripts/bench and the scripts it runs.
+# shellcheck disable=SC2120  # the further packages are optional
 bench_prepare() {
   [[ -n ${BENCH_PREPARED:-} ]] && return 0
   "$bench_root/scripts/install-packages" build-essential cmake libbenchmark-dev freeglut3-dev \
-    libgl-dev libgl1-mesa-dri libx11-dev xvfb xdotool
+    libgl-dev libgl1-mesa-dri libx11-dev xvfb xdotool "$@"
   bench_build_preset "$bench_build"
   export BENCH_PREPARED=1
 }
 
-# The same preset built with clang++ into build-bench-clang/, for the benchmarks through a no-op GL.
+# The same preset built with clang++ into build-bench-clang/, for the benchmarks through a no-op GL;
+# clang comes with `bench_prepare clang`.
 bench_prepare_clang() {
-  "$bench_root/scripts/install-packages" clang
   bench_build_preset "$bench_clang_build" -DCMAKE_CXX_COMPILER=clang++
 }
 

@@ -18,15 +18,14 @@ namespace {
 struct ProgramCase {
   const char* name;
   const char* path;
-  const char* title;
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
 
 const ProgramCase programCases[] = {
-    {"vemra2", VEMRA2_PROGRAM, "Hello World"},
-    {"vemra3", VEMRA3_PROGRAM, "Hello World"},
-    {"vemra4", VEMRA4_PROGRAM, "Hello World"},
+    {"vemra2", VEMRA2_PROGRAM},
+    {"vemra3", VEMRA3_PROGRAM},
+    {"vemra4", VEMRA4_PROGRAM},
 };
 
 // The access mode of an open descriptor of the process, from its "flags:" line (octal).
@@ -48,7 +47,7 @@ TEST_P(ClosedStandardStreams, AreDevNullOnceTheWindowIsPainted) {
   const ProgramCase& c = GetParam();
   ProgramWindow run(c.path,
                     {.child = {.in = Stream::closed, .out = Stream::closed, .err = Stream::closed},
-                     .title = c.title});
+                     .title = "Hello World"});
   run.picture(800, 800);
   const pid_t pid = run.program().pid();
   for (int fd = 0; fd <= 2; ++fd) {

@@ -44,7 +44,7 @@ std::map<std::size_t, int> roundedPoints() {
     const std::string mode = item.substr(std::min(colon + 1, item.size()));
     std::size_t point = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + colon, point);
-    if (error != std::errc{} || end != item.data() + colon || colon == 0 ||
+    if (error != std::errc{} || end != item.data() + colon ||
         (mode != "upward" && mode != "downward")) {
       std::fprintf(stderr, "recorder: GLREC_ROUNDING: cannot read '%s'\n", item.c_str());
       std::exit(2);

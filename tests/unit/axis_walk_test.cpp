@@ -46,19 +46,16 @@ struct AxisDefinition {
 const AxisDefinition quadrantAxis{{{0.01f, 0.02f, 1.0f}}, false};
 const AxisDefinition fullSquareAxis{{{0.002f, 0.004f, 1.0f}, {-0.002f, -0.004f, -1.0f}}, true};
 
-// An axis's values when the walk computes the one at index k in roundingOf(k): a progression's
-// bound as the walk reaches its first value, and each later value as the walk steps onto it. Every
-// operation here is exact in double, its operands lying within a few binades of each other, so
-// one rounding to single follows.
+// An axis's values when the walk computes the one at index k (k >= 2 of a progression) in
+// roundingOf(k). The recurrence is exact in double, its operands lying within a binade or two of
+// each other, so one rounding to single follows. How the bound is rounded does not matter: a
+// directed rounding moves it by one ulp, and every value and the candidate that ends a walk lie
+// about half a step from it.
 template <class RoundingOf>
 std::vector<float> walkedAxis(const AxisDefinition& axis, RoundingOf roundingOf) {
   std::vector<float> values;
   for (const Progression& p : axis.parts) {
-    const Rounding atStart = roundingOf(values.size());
-    const float step =
-        rounded(static_cast<double>(p.second) - static_cast<double>(p.first), atStart);
-    const float bound =
-        rounded(static_cast<double>(p.limit) + static_cast<double>(step / 2.0f), atStart);
+    const float bound = p.limit + (p.second - p.first) / 2.0f;
     const auto within = [&](float v) { return p.second >= p.first ? v <= bound : v >= bound; };
     float previous = p.first;
     float current = p.second;

@@ -20,6 +20,9 @@ SampleRange viewAxis() { return sampleRange(-1.5f, -0.5f, 1.5f); }
 
 SampleRange emptyAxis() { return sampleRange(2.0f, 3.0f, 1.0f); }
 
+// The color every test here paints a point in: its position, and blue 0.5.
+Color3 positionColor(float x, float y) { return {x, y, 0.5f}; }
+
 // viewAxis() counting every value it produces in `produced`: the first one as a walk begins, then
 // one at each step, the step onto the candidate that ends the walk included.
 struct CountedAxis {
@@ -61,12 +64,12 @@ class Display : public testing::Test {
     };
   }
 
-  // The color (x, y, 0.5), counted; the point's glBegin is the last call before it is computed.
+  // positionColor, counted; the point's glBegin is the last call before it is computed.
   auto countingColor() {
     return [this](float x, float y) {
       ++colorsComputed;
       EXPECT_EQ(recorder::calls().back().call, GlCall::glBegin);
-      return Color3{x, y, 0.5f};
+      return positionColor(x, y);
     };
   }
 
@@ -80,7 +83,7 @@ class Display : public testing::Test {
         list, [this] { return CountedAxis{&outerProduced}; }, innerAxis,
         [&](float x, float y) {
           produced.emplace_back(outerProduced, innerProduced);
-          return Color3{x, y, 0.5f};
+          return positionColor(x, y);
         });
     return produced;
   }
@@ -112,9 +115,7 @@ TEST_F(Display, KeptInnerAxisIsProducedByTheFirstRowAlone) {
   }
   EXPECT_EQ(produced, expected);
   // The values it kept as it grew, moving them, are those it replays.
-  expectPlotPaint(recorder::calls(), viewAxis(), viewAxis(), [](float x, float y) {
-    return Color3{x, y, 0.5f};
-  });
+  expectPlotPaint(recorder::calls(), viewAxis(), viewAxis(), positionColor);
 }
 
 TEST_F(Display, FirstPaintComputesEachPointBetweenItsBeginAndColor) {
@@ -122,9 +123,7 @@ TEST_F(Display, FirstPaintComputesEachPointBetweenItsBeginAndColor) {
   displayPoints(list, recordedAxis(), recordedAxis(), countingColor());
   const auto& calls = recorder::calls();
   ASSERT_EQ(calls.size(), 4u * 16 + 2);  // every point is sent, also those outside the view
-  expectPlotPaint(calls, viewAxis(), viewAxis(), [](float x, float y) {
-    return Color3{x, y, 0.5f};
-  });
+  expectPlotPaint(calls, viewAxis(), viewAxis(), positionColor);
   EXPECT_EQ(colorsComputed, 16);
   ASSERT_EQ(axesMadeAt.size(), 2u);
   EXPECT_EQ(std::ranges::count(axesMadeAt, 0u), 0) << "an axis was made before glClear";

@@ -87,8 +87,7 @@ TEST(Vemra2, FirstRowAndFirstColumn) {
 TEST(Vemra2, PaintsThroughTheRecorder) {
   const std::vector<RecordedCall> first = recordRepeatedPaints(vemra2::display);
   ASSERT_EQ(first.size(), 40002u);
-  const std::vector<float> axis = axisValues(vemra2::axis());
-  expectPlotPaint(first, axis, axis,
+  expectPlotPaint(first, vemra2::axis(), vemra2::axis(),
                   [](float x, float y) { return sixColor::colorD(vemra2::pointCount(x, y)); });
 
   std::map<ColorBits, int> all, visible;

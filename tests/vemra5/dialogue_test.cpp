@@ -20,7 +20,6 @@
 namespace {
 
 using vemra5Output::failureLine;
-using vemra5Output::recordedProgram;
 
 const std::string prompts[] = {vemra5Output::realPrompt, vemra5Output::imagePrompt};
 const std::string startup = recorder::startupTrace("glutInit 1 [vemra5_recorded] null", "Julia");
@@ -91,7 +90,7 @@ class Dialogue : public testing::TestWithParam<DialogueCase> {};
 TEST_P(Dialogue, OutputErrorAndStatus) {
   const DialogueCase& c = GetParam();
   const ProcessResult result =
-      runProcess(recordedProgram, optionsFor(c.input, c.locale, c.paints, c.trace));
+      runProcess(VEMRA5_RECORDED_PROGRAM, optionsFor(c.input, c.locale, c.paints, c.trace));
   EXPECT_FALSE(result.timedOut);
   EXPECT_EQ(result.exit.signal, 0);
   EXPECT_EQ(result.exit.exitStatus, c.exitStatus);
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Vemra5, Dialogue, testing::ValuesIn(dialogueCases), cas
 TEST(Vemra5Failure, StandardOutputFlushedBeforeTheLine) {
   ChildOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, true);
   options.err = Stream::asOutput;
-  const ProcessResult result = runProcess(recordedProgram, options);
+  const ProcessResult result = runProcess(VEMRA5_RECORDED_PROGRAM, options);
   EXPECT_EQ(result.exit.exitStatus, 1);
   EXPECT_EQ(result.out, prompts[0] + prompts[1] + startup + failedPaint + notANumber);
 }
@@ -116,7 +115,7 @@ TEST(Vemra5Failure, RedirectedFileReceivesBothPrompts) {
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
                                      ("vemra5_prompts_" + std::to_string(getpid()) + ".txt");
   ChildOptions options = optionsFor("0.51\nhello\n", "C.UTF-8", 2, false);
-  options.arguments = {"-c", "exec \"$0\" > \"$1\"", recordedProgram, file.string()};
+  options.arguments = {"-c", "exec \"$0\" > \"$1\"", VEMRA5_RECORDED_PROGRAM, file.string()};
   const ProcessResult result = runProcess("/bin/sh", options);
   EXPECT_EQ(result.exit.exitStatus, 1);
   EXPECT_EQ(result.err, notANumber);
@@ -132,7 +131,7 @@ TEST(Vemra5Failure, ClosedStandardOutput) {
   for (const auto& [input, line] : {std::pair{"", endOfInput}, {"0.51\nhello\n", notANumber}}) {
     ChildOptions options = optionsFor(input, "C.UTF-8", 2, true);
     options.out = Stream::readerGone;
-    const ProcessResult result = runProcess(recordedProgram, options);
+    const ProcessResult result = runProcess(VEMRA5_RECORDED_PROGRAM, options);
     EXPECT_EQ(result.exit.signal, 0) << line;
     EXPECT_EQ(result.exit.exitStatus, 1) << line;
     EXPECT_EQ(result.err, line);
@@ -143,7 +142,7 @@ TEST(Vemra5Failure, ClosedStandardOutput) {
 TEST(Vemra5Failure, ProgramNameFromTheStartingPath) {
   ChildOptions options = optionsFor("", "C.UTF-8", 0, false);
   options.argv0 = "some/dir/julia.bin";
-  const ProcessResult result = runProcess(recordedProgram, options);
+  const ProcessResult result = runProcess(VEMRA5_RECORDED_PROGRAM, options);
   EXPECT_EQ(result.exit.exitStatus, 1);
   EXPECT_EQ(result.err, failureLine(vemra5Output::endOfInput, "julia.bin"));
 }
@@ -155,7 +154,7 @@ TEST(Vemra5Failure, LineBeyondTheMemoryLimit) {
   }
   // 40 million characters need 160 MB as UTF-32, beyond the 128 MB allowed.
   ChildOptions options = optionsFor(std::string(40'000'000, '1'), "C.UTF-8", 0, false);
-  options.arguments = {"--as=" + std::to_string(128 << 20), recordedProgram};
+  options.arguments = {"--as=" + std::to_string(128 << 20), VEMRA5_RECORDED_PROGRAM};
   const ProcessResult result = runProcess("/usr/bin/prlimit", options);
   EXPECT_EQ(result.exit.signal, 0);
   EXPECT_EQ(result.exit.exitStatus, 1);

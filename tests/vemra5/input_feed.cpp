@@ -11,11 +11,6 @@
 
 namespace {
 
-void closeIfOpen(int& fd) {
-  if (fd >= 0) close(fd);
-  fd = -1;
-}
-
 // An unnamed regular file holding the bytes, its offset at the start.
 int fileOf(const std::string& bytes) {
   std::string name = testing::TempDir() + "vemra5_input_XXXXXX";
@@ -59,7 +54,7 @@ InputFeed::InputFeed(FeedKind kind, std::string bytes, std::function<void()> bef
 }
 
 InputFeed::~InputFeed() {
-  closeIfOpen(reader);
+  close(reader);
   if (writing.joinable()) writing.join();
 }
 
@@ -72,14 +67,16 @@ std::string InputFeed::rest() {
   return text;
 }
 
-const char* feedKindName(FeedKind kind) {
+void PrintTo(FeedKind kind, std::ostream* out) {
   switch (kind) {
     case FeedKind::file:
-      return "File";
+      *out << "File";
+      break;
     case FeedKind::pipe:
-      return "Pipe";
+      *out << "Pipe";
+      break;
     case FeedKind::socket:
-      return "Socket";
+      *out << "Socket";
+      break;
   }
-  return "";
 }

@@ -29,5 +29,4 @@ struct InputFeed {
 };
 
 // The feed kind's name for test names: "File", "Pipe" or "Socket".
-const char* feedKindName(FeedKind kind);
-inline void PrintTo(FeedKind kind, std::ostream* out) { *out << feedKindName(kind); }
+void PrintTo(FeedKind kind, std::ostream* out);

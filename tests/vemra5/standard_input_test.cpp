@@ -69,7 +69,7 @@ TEST_P(StandardInput, NextReaderFindsEveryByteAfterTheSecondLine) {
   options.in = Stream::given;
   options.inputFd = feed.reader;
   options.environment = {"LC_ALL=C.UTF-8", "GLREC_TRACE=0", "GLREC_PAINTS=1"};
-  const ProcessResult ended = runProcess(vemra5Output::recordedProgram, options);
+  const ProcessResult ended = runProcess(VEMRA5_RECORDED_PROGRAM, options);
   EXPECT_EQ(ended.exit.exitStatus, c.exitStatus);
   EXPECT_EQ(ended.err, c.err);
   if (c.kind == FeedKind::file) {

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <thread>
 
@@ -22,11 +21,11 @@ using namespace std::chrono_literals;
 using vemra5Output::failureLine;
 
 // The recorded vemra5, tracing its calls and making no paint, as a child on `streams`.
-std::unique_ptr<ChildProcess> startRecorded(Stream streams) {
+ChildProcess startRecorded(Stream streams) {
   ChildOptions options;
   options.environment = {"LC_ALL=C.UTF-8", "GLREC_TRACE=1", "GLREC_PAINTS=0"};
   options.in = options.out = options.err = streams;
-  return std::make_unique<ChildProcess>(vemra5Output::recordedProgram, options);
+  return ChildProcess(VEMRA5_RECORDED_PROGRAM, options);
 }
 
 // The read calls the process has completed.
@@ -88,30 +87,30 @@ int exitStatusOf(ChildProcess& child) {
 // On a terminal each prompt is on the screen while the program waits for its line, and no
 // window exists before both lines are typed.
 TEST(Vemra5Terminal, EachPromptShownBeforeItsLineIsTyped) {
-  const std::unique_ptr<ChildProcess> child = startRecorded(Stream::terminal);
-  const int master = child->streamEnd(0);
-  const long reads = waitForNextRead(*child, -1);
+  ChildProcess child = startRecorded(Stream::terminal);
+  const int master = child.streamEnd(0);
+  const long reads = waitForNextRead(child, -1);
   ASSERT_GE(reads, 0);
   EXPECT_EQ(readWithin(master, 0ms), vemra5Output::realPrompt);
   ASSERT_EQ(write(master, "0.51\n", 5), 5);
-  ASSERT_GE(waitForNextRead(*child, reads), 0);
+  ASSERT_GE(waitForNextRead(child, reads), 0);
   EXPECT_EQ(readWithin(master, 0ms), vemra5Output::imagePrompt);
   ASSERT_EQ(write(master, "-0.2\n", 5), 5);
   EXPECT_EQ(readWithin(master, 60s),
             recorder::startupTrace("glutInit 1 [vemra5_recorded] null", "Julia"));
-  EXPECT_EQ(exitStatusOf(*child), 0);
+  EXPECT_EQ(exitStatusOf(child), 0);
 }
 
 // On a pipe the first prompt stays in the buffer while the program waits for its line, and is
 // written when the end of the input ends the process.
 TEST(Vemra5Terminal, PipeHoldsThePromptWhileWaiting) {
-  const std::unique_ptr<ChildProcess> child = startRecorded(Stream::pipe);
-  ASSERT_GE(waitForNextRead(*child, -1), 0);
-  EXPECT_EQ(readWithin(child->streamEnd(1), 0ms), "");
-  child->closeStreamEnd(0);
-  EXPECT_EQ(readWithin(child->streamEnd(1), 60s), vemra5Output::realPrompt);
-  EXPECT_EQ(readWithin(child->streamEnd(2), 60s), failureLine(vemra5Output::endOfInput));
-  EXPECT_EQ(exitStatusOf(*child), 1);
+  ChildProcess child = startRecorded(Stream::pipe);
+  ASSERT_GE(waitForNextRead(child, -1), 0);
+  EXPECT_EQ(readWithin(child.streamEnd(1), 0ms), "");
+  child.closeStreamEnd(0);
+  EXPECT_EQ(readWithin(child.streamEnd(1), 60s), vemra5Output::realPrompt);
+  EXPECT_EQ(readWithin(child.streamEnd(2), 60s), failureLine(vemra5Output::endOfInput));
+  EXPECT_EQ(exitStatusOf(child), 1);
 }
 
 }  // namespace

@@ -20,9 +20,4 @@ inline std::string failureLine(const std::string& message,
   return programName + ": " + message + "\n";
 }
 
-// Only the targets that start the recorded program know its path.
-#ifdef VEMRA5_RECORDED_PROGRAM
-inline const std::string recordedProgram = VEMRA5_RECORDED_PROGRAM;
-#endif
-
 }  // namespace vemra5Output
