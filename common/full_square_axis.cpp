@@ -1,27 +1,18 @@
 #include "full_square_axis.hpp"
 
-namespace {
-
-constexpr SampleRange risingHalf = sampleRange(0.002f, 0.004f, 1.0f);
-// The exact negations of the rising half's three constants.
-constexpr SampleRange fallingHalf = sampleRange(-0.002f, -0.004f, -1.0f);
-
-}  // namespace
-
 FullSquareAxisIterator FullSquareAxis::begin() const {
-  return {FullSquareAxisIterator::Part::risingHalf, risingHalf.begin()};
+  FullSquareAxisIterator walk{FullSquareAxisIterator::Part::risingHalf, risingHalf.begin(),
+                              fallingHalf};
+  walk.leaveEndedHalf();
+  return walk;
 }
 
 FullSquareAxisIterator& FullSquareAxisIterator::operator++() {
   switch (part) {
     case Part::risingHalf:
-      if (++half == std::default_sentinel) {
-        half = fallingHalf.begin();
-        part = Part::fallingHalf;
-      }
-      break;
     case Part::fallingHalf:
-      if (++half == std::default_sentinel) part = Part::zero;
+      ++half;
+      leaveEndedHalf();
       break;
     case Part::zero:
     case Part::end:
@@ -29,4 +20,12 @@ FullSquareAxisIterator& FullSquareAxisIterator::operator++() {
       break;
   }
   return *this;
+}
+
+void FullSquareAxisIterator::leaveEndedHalf() {
+  if (part == Part::risingHalf && half == std::default_sentinel) {
+    half = fallingHalf.begin();
+    part = Part::fallingHalf;
+  }
+  if (part == Part::fallingHalf && half == std::default_sentinel) part = Part::zero;
 }

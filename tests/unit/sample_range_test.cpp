@@ -104,6 +104,54 @@ TEST(SampleRange, NegatedArgumentsNegateEveryValue) {
   }
 }
 
+// The join of two halves and a zero, against the same two sampleRange walks, value by value, and a
+// zero: a half whose first value fails its test gives nothing, and the walk goes straight on.
+struct JoinCase {
+  const char* name;
+  SampleRange risingHalf, fallingHalf;
+  std::size_t count;
+};
+
+void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr SampleRange emptyRising = sampleRange(2.0f, 3.0f, 1.0f);         // 2 > the bound 1.5
+constexpr SampleRange emptyFalling = sampleRange(-2.0f, -3.0f, -1.0f);     // -2 < the bound -1.5
+constexpr SampleRange oneValueRising = sampleRange(1.0f, 3.0f, 1.0f);      // 1; 3 > the bound 2
+constexpr SampleRange oneValueFalling = sampleRange(-1.0f, -3.0f, -1.0f);  // -1; -3 < the bound -2
+constexpr SampleRange candidateOnBound = sampleRange(0.0f, 1.0f, 2.5f);    // 0, 1, 2, 3 = the bound
+constexpr SampleRange fallingToZero = sampleRange(1.0f, 0.5f, 0.0f);       // 1, 0.5, 0
+constexpr SampleRange axisRising = fullSquareAxis().risingHalf;
+constexpr SampleRange axisFalling = fullSquareAxis().fallingHalf;
+
+const JoinCase joinCases[] = {
+    {"BothHalvesEmpty", emptyRising, emptyFalling, 1},
+    {"RisingHalfEmpty", emptyRising, axisFalling, 501},
+    {"FallingHalfEmpty", axisRising, emptyFalling, 501},
+    {"OneValueEach", oneValueRising, oneValueFalling, 3},
+    {"OneValueThenEmpty", oneValueRising, emptyFalling, 2},
+    {"EmptyThenOneValue", emptyRising, oneValueFalling, 2},
+    {"CandidateOnTheBound", candidateOnBound, fallingToZero, 8},
+    {"FullSquareAxisHalves", axisRising, axisFalling, 1001},
+};
+
+class Join : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(Join, IsTheTwoWalksAndAZero) {
+  const JoinCase& c = GetParam();
+  std::vector<float> expected = axisValues(c.risingHalf);
+  const std::vector<float> falling = axisValues(c.fallingHalf);
+  expected.insert(expected.end(), falling.begin(), falling.end());
+  expected.push_back(0.0f);
+  ASSERT_EQ(expected.size(), c.count);  // the fixture itself: how many values each half gives
+
+  const std::vector<float> joined = axisValues(FullSquareAxis{c.risingHalf, c.fallingHalf});
+  ASSERT_EQ(joined.size(), expected.size());
+  for (std::size_t i = 0; i < joined.size(); ++i)
+    EXPECT_EQ(bits(joined[i]), bits(expected[i])) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(FullSquareAxis, Join, testing::ValuesIn(joinCases), caseName);
+
 const IndexCase fullSquareCases[] = {
     {0, 0x3B03126F},   {1, 0x3B83126F},   {2, 0x3BC49BA6},    {3, 0x3C03126E},
     {249, 0x3EFFFF78}, {498, 0x3F7F7C3E}, {499, 0x3F7FFF50},  {500, 0xBB03126F},
